@@ -1,0 +1,305 @@
+#include "WestonSession.h"
+
+#include <csignal>
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <sys/prctl.h>
+
+namespace {
+const QString kSocket = QStringLiteral("zelto-weston");
+
+// Every view is listed with its role, client and label, its rectangle on the next line.
+const QRegularExpression kView(QStringLiteral(
+    R"(^\s*View \d+ \(role xdg_toplevel, PID (-?\d+), surface ID (\d+), top-level window)"
+    R"((?: '(.*)')?(?: of [^,]*)?, 0x[0-9a-fA-F]+\):$)"));
+const QRegularExpression kAnyView(QStringLiteral(R"(^\s*View \d+ \()"));
+const QRegularExpression kPosition(
+    QStringLiteral(R"(^\s*position: \((-?[\d.]+), (-?[\d.]+)\) -> \((-?[\d.]+), (-?[\d.]+)\)$)"));
+
+const QRegularExpression kPointerEnter(
+    QStringLiteral(R"(\] wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), )"));
+const QRegularExpression kPointerLeave(QStringLiteral(R"(\] wl_pointer@\d+\.leave\()"));
+// BTN_LEFT released.
+const QRegularExpression kLeftRelease(
+    QStringLiteral(R"(\] wl_pointer@\d+\.button\(\d+, \d+, 272, 0\)$)"));
+
+void dieWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void stop(QProcess* process) {
+    if (process == nullptr || process->state() == QProcess::NotRunning) return;
+    process->terminate();
+    if (!process->waitForFinished(3000)) process->kill();
+    process->waitForFinished(1000);
+}
+
+QRect rectBetween(const QRegularExpressionMatch& m) {
+    const auto at = [&m](int i) { return qRound(m.captured(i).toDouble()); };
+    return QRect(QPoint(at(1), at(2)), QPoint(at(3) - 1, at(4) - 1));
+}
+
+// Layers come top first, and so do the views in each.
+std::vector<WestonSession::Window> parseSceneGraph(const QString& text) {
+    std::vector<WestonSession::Window> found;
+    bool positionDue = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (const auto v = kView.match(line); v.hasMatch()) {
+            WestonSession::Window w;
+            w.pid = v.captured(1).toLongLong();
+            w.surface = v.captured(2).toInt();
+            w.title = v.captured(3);
+            w.depth = int(found.size());
+            found.push_back(w);
+            positionDue = true;
+        } else if (kAnyView.match(line).hasMatch()) {
+            positionDue = false;
+        } else if (const auto p = kPosition.match(line); positionDue && p.hasMatch()) {
+            found.back().rect = rectBetween(p);
+            positionDue = false;
+        }
+    }
+    return found;
+}
+
+std::optional<QByteArray> run(const QString& program, const QStringList& args,
+                              const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+    return p.readAllStandardOutput();
+}
+}  // namespace
+
+WestonSession::WestonSession() = default;
+
+WestonSession::~WestonSession() {
+    stop(game_.get());
+    for (auto& client : clients_) stop(client.get());
+    stop(weston_.get());
+}
+
+std::optional<QString> WestonSession::missing() {
+    for (const char* tool :
+         {"weston", "weston-debug", "weston-flower", "Xvfb", "xdotool", "xdpyinfo", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
+    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/platforms/libqwayland-generic.so");
+    if (!QFile::exists(plugin))
+        return QStringLiteral("Qt's Wayland platform (qt6-wayland) is not installed");
+    return std::nullopt;
+}
+
+bool WestonSession::writeConfig() const {
+    QFile config(work_.filePath(QStringLiteral("weston.ini")));
+    if (!config.open(QIODevice::WriteOnly)) return false;
+    // The whole screen for windows, no helper clients, and views where they are at once.
+    config.write(
+        "[shell]\n"
+        "panel-position=none\n"
+        "locking=false\n"
+        "animation=none\n"
+        "close-animation=none\n"
+        "startup-animation=none\n"
+        "focus-animation=none\n"
+        "[input-method]\n"
+        "path=\n");
+    return true;
+}
+
+bool WestonSession::start() {
+    if (!work_.isValid() || !writeConfig() || !x_.startServer()) return false;
+    if (!startWeston()) return false;
+    // X pointer positions are Weston's only while its output's window is at 0,0; and keys
+    // go to the X window with the focus.
+    const QString id = westonWindow();
+    if (id.isEmpty() || x_.windowGeometry(id) != QRect(QPoint(0, 0), kOutput)) return false;
+    x_.focus(id);
+    return true;
+}
+
+bool WestonSession::startWeston() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), x_.display());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_.path());
+    weston_ = std::make_unique<QProcess>();
+    weston_->setProcessEnvironment(env);
+    weston_->setStandardOutputFile(QProcess::nullDevice());
+    weston_->setStandardErrorFile(work_.filePath(QStringLiteral("weston.log")));
+    weston_->setChildProcessModifier(dieWithParent);
+    // The debug protocol is what lets weston-debug read the scene graph.
+    weston_->start(
+        QStringLiteral("weston"),
+        {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+         QStringLiteral("--width=%1").arg(kOutput.width()),
+         QStringLiteral("--height=%1").arg(kOutput.height()), QStringLiteral("--socket=") + kSocket,
+         QStringLiteral("--debug"), QStringLiteral("--idle-time=0"),
+         QStringLiteral("--config=") + work_.filePath(QStringLiteral("weston.ini"))});
+    if (!weston_->waitForStarted(5000)) return false;
+    // Up once the shell has put the background under the windows to come.
+    const auto shellUp = [this] {
+        if (weston_->state() == QProcess::NotRunning) return true;
+        const auto graph =
+            run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, clientEnv());
+        return graph && graph->contains("background for output");
+    };
+    return waitUntil(shellUp, 15000, 50) && weston_->state() == QProcess::Running;
+}
+
+QString WestonSession::westonWindow() const {
+    // Named only in _NET_WM_NAME, which xdotool does not search: found by its class.
+    const QStringList found =
+        x_.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--class"), QStringLiteral("^Weston Compositor$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return found.size() == 1 ? found.front() : QString();
+}
+
+QString WestonSession::workText(const QString& name) const {
+    QFile f(work_.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+QString WestonSession::log() const {
+    return workText(QStringLiteral("weston.log"));
+}
+
+QProcessEnvironment WestonSession::clientEnv() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_.path());
+    return env;
+}
+
+bool WestonSession::launchGame(const QString& binary, const QString& appDir) {
+    QProcessEnvironment env = clientEnv();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    // A bus that answers at once that it is not there (see XSession).
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/zelto-e2e-bus"));
+    game_ = std::make_unique<QProcess>();
+    game_->setProcessEnvironment(env);
+    game_->setWorkingDirectory(appDir);
+    game_->setStandardOutputFile(work_.filePath(QStringLiteral("game.out")));
+    game_->setStandardErrorFile(work_.filePath(QStringLiteral("game.err")));
+    game_->setChildProcessModifier(dieWithParent);
+    game_->start(binary, {});
+    return game_->waitForStarted(5000);
+}
+
+QString WestonSession::gameOutput() const {
+    return workText(QStringLiteral("game.out"));
+}
+
+QString WestonSession::gameErrors() const {
+    return workText(QStringLiteral("game.err"));
+}
+
+bool WestonSession::launchClient(const QString& program) {
+    auto client = std::make_unique<QProcess>();
+    client->setProcessEnvironment(clientEnv());
+    client->setStandardOutputFile(QProcess::nullDevice());
+    client->setStandardErrorFile(
+        work_.filePath(QStringLiteral("client%1.log").arg(clients_.size())));
+    client->setChildProcessModifier(dieWithParent);
+    client->start(program, {});
+    const bool started = client->waitForStarted(5000);
+    clients_.push_back(std::move(client));
+    return started;
+}
+
+std::vector<WestonSession::Window> WestonSession::windows() const {
+    const auto graph =
+        run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, clientEnv());
+    return graph ? parseSceneGraph(QString::fromUtf8(*graph)) : std::vector<Window>();
+}
+
+std::optional<WestonSession::Window> WestonSession::waitForWindow(
+    const QString& title, int timeoutMs, const std::function<bool(const Window&)>& accept) {
+    std::optional<Window> found;
+    waitUntil(
+        [&] {
+            for (const Window& w : windows())
+                if (w.title == title && (!accept || accept(w))) {
+                    found = w;
+                    return true;
+                }
+            return false;
+        },
+        timeoutMs, 50);
+    return found;
+}
+
+std::optional<QRect> WestonSession::rectOf(const Window& window) const {
+    for (const Window& w : windows())
+        if (w.pid == window.pid && w.surface == window.surface) return w.rect;
+    return std::nullopt;
+}
+
+bool WestonSession::waitForGone(const Window& window, int timeoutMs) const {
+    return waitUntil([&] { return !rectOf(window); }, timeoutMs, 50);
+}
+
+std::vector<int> WestonSession::gameClicks() const {
+    std::vector<int> clicks;
+    int under = 0;
+    for (const QString& line : gameErrors().split(QLatin1Char('\n'))) {
+        if (const auto enter = kPointerEnter.match(line); enter.hasMatch())
+            under = enter.captured(1).toInt();
+        else if (kPointerLeave.match(line).hasMatch())
+            under = 0;
+        else if (kLeftRelease.match(line).hasMatch())
+            clicks.push_back(under);
+    }
+    return clicks;
+}
+
+// Weston's X11 backend learns where the pointer is when it enters its window, and then
+// follows it by its motions alone: the pointer comes in from outside for every press.
+void WestonSession::pointerOut() const {
+    x_.xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                QString::number(kOutput.width() + 10), QString::number(kOutput.height() + 10)});
+}
+
+void WestonSession::click(QPoint screenPos) const {
+    pointerOut();
+    x_.click(screenPos);
+}
+
+bool WestonSession::drag(const Window& window, QPoint from, QPoint to) {
+    const QPoint goal = window.rect.topLeft() + (to - from);
+    const auto at = [this, &window](QPoint place, int slack) {
+        const auto rect = rectOf(window);
+        return rect && (rect->topLeft() - place).manhattanLength() <= slack;
+    };
+    pointerOut();
+    x_.mouseDown(from);
+    int step = 0;
+    // Each round a real motion, a pixel either side of the goal, until the window follows.
+    const bool followed = waitUntil(
+        [&] {
+            x_.xdotool({QStringLiteral("mousemove"), QString::number(to.x() + step++ % 2),
+                        QString::number(to.y())});
+            return at(goal, 1);
+        },
+        kPatienceMs, 50);
+    x_.xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+    x_.mouseUp();
+    return followed && waitUntil([&] { return at(goal, 0); }, kPatienceMs, 20);
+}
