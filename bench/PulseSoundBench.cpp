@@ -1,18 +1,19 @@
-// Press to sound through a sound server: the game's sound path on SDL's PulseAudio
-// driver, talking to a private PulseAudio daemon and to a private PipeWire (through
-// pipewire-pulse) in the same run. Reports the request to the first mixed buffer, the
-// request to the sound's arrival at the sink's monitor, the stream's latency as
-// PulseAudio reports it, the cycle PipeWire runs at while the game's stream is open, the
-// first sound after a quiet spell in a game, and the first after the device rested.
+// Press to sound through a sound server: the game's sound path talking to a private
+// PulseAudio daemon and to a private PipeWire (on the driver the game chooses there, and
+// on SDL's PulseAudio driver through pipewire-pulse) in the same run. Reports the request
+// to the first mixed buffer, the request to the sound's arrival at the sink's monitor,
+// the stream's latency as PulseAudio reports it, the cycle PipeWire runs at with and
+// without the game's stream, the first sound after a quiet spell in a game, and the
+// first after the device rested.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <SDL_mixer.h>
@@ -21,6 +22,7 @@
 #include "FirstBufferClock.h"
 #include "MixerDevice.h"
 #include "MixerWaveOutput.h"
+#include "PipeWireMonitor.h"
 #include "PulseServer.h"
 #include "SinkRecorder.h"
 
@@ -45,42 +47,62 @@ std::optional<StreamLatency> streamLatency(const PulseServer& server) {
     return StreamLatency{b.captured(1).toDouble() / 1000, s.captured(1).toDouble() / 1000};
 }
 
-// What PipeWire's graph does for the stream: the node.latency pipewire-pulse derived
-// from the game's request, and the cycle the driver runs at (pw-profiler's period).
-QString pipeWireCycle(const PulseServer& server) {
+// The node.latency the game's stream asks of PipeWire, as pipewire-pulse lists it.
+QString askedLatency(const PulseServer& server) {
     const auto inputs = server.pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
     const QRegularExpression latency(QStringLiteral("node.latency = \"(\\d+)/(\\d+)\""));
     const auto asked = inputs ? latency.match(*inputs) : QRegularExpressionMatch();
-    QProcess profiler;
-    profiler.setProcessEnvironment(server.clientEnvironment());
-    // It leaves plotting scripts beside its log.
-    profiler.setWorkingDirectory(server.path(QStringLiteral(".")));
-    const QString log = server.path(QStringLiteral("profiler.log"));
-    profiler.start(QStringLiteral("pw-profiler"), {QStringLiteral("-o"), log});
-    profiler.waitForStarted(3000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    profiler.terminate();
-    profiler.waitForFinished(3000);
-    QFile f(log);
-    std::vector<double> periods;
-    if (f.open(QIODevice::ReadOnly))
-        while (!f.atEnd()) {
-            const QList<QByteArray> columns = f.readLine().split('\t');
-            if (columns.size() > 3) periods.push_back(columns[3].toDouble() / 1000);
-        }
-    if (!asked.hasMatch() || periods.empty()) return QStringLiteral("unknown");
-    const double cycle = median(periods);
-    return QStringLiteral("node.latency %1/%2 (%3 ms) asked; cycle %4 ms (%5 frames at 48 kHz)")
+    if (!asked.hasMatch()) return QStringLiteral("node.latency unknown");
+    return QStringLiteral("node.latency %1/%2 (%3 ms) asked")
         .arg(asked.captured(1), asked.captured(2))
-        .arg(asked.captured(1).toDouble() * 1000 / asked.captured(2).toDouble(), 0, 'f', 1)
-        .arg(cycle, 0, 'f', 2)
-        .arg(qRound(cycle * 48));
+        .arg(asked.captured(1).toDouble() * 1000 / asked.captured(2).toDouble(), 0, 'f', 1);
+}
+
+QString cycleText(std::pair<int, int> cycle) {
+    const auto [frames, rate] = cycle;
+    if (rate <= 0) return QStringLiteral("unknown");
+    return QStringLiteral("%1 ms (%2 frames at %3 kHz)")
+        .arg(frames * 1000.0 / rate, 0, 'f', 2)
+        .arg(frames)
+        .arg(rate / 1000);
+}
+
+// Where a press is heard: runs the press and returns the milliseconds until the sink's
+// monitor delivered it, or nothing.
+using Ear = std::function<std::optional<double>(const std::function<void()>& press)>;
+
+// The parec recording of the monitor (PulseAudio): an upper bound, with the recorder's
+// own step in it.
+Ear recordingEar(const SinkRecorder& recorder) {
+    return [&recorder](const std::function<void()>& press) -> std::optional<double> {
+        const qint64 from = recorder.now();
+        QElapsedTimer clock;
+        clock.start();
+        press();
+        while (clock.elapsed() < 1000) {
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
+            if (recorder.soundIn(from, recorder.now())) return clock.nsecsElapsed() / 1e6;
+        }
+        return std::nullopt;
+    };
+}
+
+// PipeWire's own monitor, in the graph's cycle that delivered it: an upper bound too, with
+// the monitor's cycle in it.
+Ear pipeWireEar(const PipeWireMonitor& monitor) {
+    return [&monitor](const std::function<void()>& press) -> std::optional<double> {
+        const std::int64_t asked = PipeWireMonitor::nowNs();
+        press();
+        const auto arrival = monitor.waitForSound(asked, 1000);
+        if (!arrival) return std::nullopt;
+        return (arrival->calledNs - asked) / 1e6;
+    };
 }
 
 class Bench {
 public:
-    Bench(const PulseServer& server, const SinkRecorder& recorder)
-        : server_(server), recorder_(recorder), wave_(device_) {}
+    Bench(const PulseServer& server, Ear ear)
+        : server_(server), ear_(std::move(ear)), wave_(device_) {}
 
     bool open() { return device_.ensureOpen(); }
 
@@ -95,22 +117,12 @@ public:
         return ms;
     }
 
-    // From the request to the sound's arrival at the sink's monitor, as the recording
-    // shows it: an upper bound, with the recorder's own step in it.
+    // From the request to the sound's arrival at the sink's monitor.
     std::vector<double> monitorPresses(int count) {
         std::vector<double> ms;
         for (int press = 0; press < count; ++press) {
             quiet(120);
-            const qint64 from = recorder_.now();
-            QElapsedTimer clock;
-            clock.start();
-            play(press);
-            std::optional<qint64> onset;
-            while (!onset && clock.elapsed() < 1000) {
-                std::this_thread::sleep_for(std::chrono::microseconds(250));
-                onset = recorder_.soundIn(from, recorder_.now());
-            }
-            if (onset) ms.push_back(clock.nsecsElapsed() / 1e6);
+            if (const auto took = ear_([&] { play(press); })) ms.push_back(*took);
         }
         return ms;
     }
@@ -168,28 +180,21 @@ private:
     }
 
     const PulseServer& server_;
-    const SinkRecorder& recorder_;
+    Ear ear_;
     MixerDevice device_;
     MixerWaveOutput wave_;
     FirstBufferClock clock_;
 };
 
-// The listener asks for a short cycle of its own: it is away while the cycle is read.
-QString cycleWithoutListener(const PulseServer& server, SinkRecorder& listener, Bench& bench) {
-    listener.stop();
-    bench.warmPresses(0);
-    const QString cycle = pipeWireCycle(server);
-    listener.start();
-    return cycle;
-}
-
 struct Figures {
     std::vector<double> warm, monitor, quietSpell, rested;
     std::vector<StreamLatency> latencies;
-    QString cycle;
+    QString asked, cycle, idleCycle;
 };
 
-void report(const QString& server, const Figures& f) {
+// `target` for the press on PipeWire: a driver the game does not choose there is shown
+// for comparison.
+void report(const QString& server, const Figures& f, const char* target) {
     const double toBuffer = median(f.warm), toMonitor = median(f.monitor);
     const QByteArray serverName = server.toUtf8();
     const char* name = serverName.constData();
@@ -209,9 +214,11 @@ void report(const QString& server, const Figures& f) {
             name, toBuffer + buffer + sink, toBuffer, buffer, toBuffer + buffer, sink, toMonitor);
     } else {
         std::printf(
-            "ROW|Press to sound (%s)|%.1f ms to the sink's monitor (%.1f ms to "
-            "the first mixed buffer); %s|under 20 ms\n",
-            name, toMonitor, toBuffer, qPrintable(f.cycle));
+            "ROW|Press to sound (%s)|%.1f ms to PipeWire's own monitor of the sink, its "
+            "cycle included (%.1f ms to the first mixed buffer); %s; cycle %s, %s without "
+            "the game|%s\n",
+            name, toMonitor, toBuffer, qPrintable(f.asked), qPrintable(f.cycle),
+            qPrintable(f.idleCycle), target);
     }
     std::printf(
         "ROW|First sound after a quiet spell in a game, warm (%s)|%.1f ms, %.1f ms (to "
@@ -223,40 +230,68 @@ void report(const QString& server, const Figures& f) {
         name, median(f.rested));
 }
 
-// `driver` empty: the game's own choice, as on a player's desktop.
-std::optional<Figures> measure(PulseServer::Kind kind, const char* driver) {
-    PulseServer server(kind);
-    // An idle null sink sleeps for up to two seconds before it asks a new stream for
-    // sound; a listener at its monitor keeps it going in small steps, as a sound card does.
-    SinkRecorder listener(server);
-    if (!server.start() || !listener.start()) {
-        std::fprintf(stderr, "the private %s server did not start:\n%s\n",
-                     qPrintable(server.name()), qPrintable(server.log()));
-        return std::nullopt;
-    }
+void exportServer(const PulseServer& server, const char* driver) {
     qputenv("SDL_AUDIODRIVER", driver);
     const QProcessEnvironment env = server.clientEnvironment();
     for (const char* name : {"PULSE_SERVER", "XDG_RUNTIME_DIR"})
         qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-    Bench bench(server, listener);
-    if (!bench.open()) {
-        std::fprintf(stderr, "SDL could not open the device on %s\n", qPrintable(server.name()));
-        return std::nullopt;
-    }
-    Figures f;
+}
+
+bool measureWith(Bench& bench, Figures& f, int monitorPresses) {
+    if (!bench.open()) return false;
     f.warm = bench.warmPresses(51);
-    f.monitor = bench.monitorPresses(21);
-    if (kind == PulseServer::Kind::PulseAudio)
-        f.latencies = bench.latencies(7);
-    else
-        f.cycle = cycleWithoutListener(server, listener, bench);
+    f.monitor = bench.monitorPresses(monitorPresses);
+    return true;
+}
+
+bool measureRest(Bench& bench, Figures& f) {
     f.quietSpell = bench.afterQuietSpell(3);
     f.rested = bench.restedPresses(9);
-    if (f.warm.empty() || f.monitor.empty() || f.quietSpell.empty() || f.rested.empty()) {
-        std::fprintf(stderr, "no figures on %s\n", qPrintable(server.name()));
+    return !f.warm.empty() && !f.monitor.empty() && !f.quietSpell.empty() && !f.rested.empty();
+}
+
+std::optional<Figures> measurePulseAudio(PulseServer& server, const char* driver) {
+    // An idle null sink sleeps for up to two seconds before it asks a new stream for
+    // sound; a listener at its monitor keeps it going in small steps, as a sound card does.
+    SinkRecorder listener(server);
+    if (!listener.start()) return std::nullopt;
+    exportServer(server, driver);
+    Bench bench(server, recordingEar(listener));
+    Figures f;
+    if (!measureWith(bench, f, 21)) return std::nullopt;
+    f.latencies = bench.latencies(7);
+    if (!measureRest(bench, f)) return std::nullopt;
+    return f;
+}
+
+std::optional<Figures> measurePipeWire(PulseServer& server, const char* driver) {
+    exportServer(server, driver);
+    // It keeps the sink running as a sound card does, and asks for a longer cycle than
+    // anything else, so the cycle is the game's doing.
+    PipeWireMonitor monitor("zelto");
+    if (!monitor.start()) return std::nullopt;
+    Figures f;
+    f.idleCycle = cycleText(monitor.cycle());
+    Bench bench(server, pipeWireEar(monitor));
+    if (!measureWith(bench, f, 41)) return std::nullopt;
+    f.asked = askedLatency(server);
+    f.cycle = cycleText(monitor.cycle());
+    if (!measureRest(bench, f)) return std::nullopt;
+    return f;
+}
+
+// `driver` empty: the game's own choice, as on a player's desktop.
+std::optional<Figures> measure(PulseServer::Kind kind, const char* driver) {
+    PulseServer server(kind);
+    if (!server.start()) {
+        std::fprintf(stderr, "the private %s server did not start:\n%s\n",
+                     qPrintable(server.name()), qPrintable(server.log()));
         return std::nullopt;
     }
-    return f;
+    auto figures = kind == PulseServer::Kind::PulseAudio ? measurePulseAudio(server, driver)
+                                                         : measurePipeWire(server, driver);
+    if (!figures) std::fprintf(stderr, "no figures on %s\n", qPrintable(server.name()));
+    return figures;
 }
 }  // namespace
 
@@ -267,12 +302,14 @@ int main(int argc, char* argv[]) {
         PulseServer::Kind kind;
         const char* driver;
         QString label;
+        const char* target;
     };
     const Setup setups[] = {
-        {PulseServer::Kind::PulseAudio, "pulseaudio", QStringLiteral("PulseAudio")},
-        {PulseServer::Kind::PipeWire, "", QStringLiteral("PipeWire")},
+        {PulseServer::Kind::PulseAudio, "pulseaudio", QStringLiteral("PulseAudio"), ""},
+        {PulseServer::Kind::PipeWire, "", QStringLiteral("PipeWire"), "under 20 ms"},
         {PulseServer::Kind::PipeWire, "pulseaudio",
-         QStringLiteral("PipeWire, SDL's PulseAudio driver")}};
+         QStringLiteral("PipeWire, SDL's PulseAudio driver"),
+         "- (the game's choice is PipeWire's own driver)"}};
     for (const Setup& setup : setups) {
         if (const QStringList missing = PulseServer::missingPrograms(setup.kind);
             !missing.isEmpty()) {
@@ -282,7 +319,7 @@ int main(int argc, char* argv[]) {
         }
         const auto figures = measure(setup.kind, setup.driver);
         if (figures)
-            report(setup.label, *figures);
+            report(setup.label, *figures, setup.target);
         else
             ++failures;
     }

@@ -1,6 +1,7 @@
 #include "MixerDevice.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,10 +9,19 @@
 #include "MixerLibrary.h"
 
 namespace {
+struct DeviceFormat {
+    int rate;
+    int frames;
+};
+
 // 512 frames at 44.1 kHz keep the press-to-sound delay near 12 ms; fewer let the
-// synthesizer's music break up on a busy machine.
-constexpr int kDeviceRate = 44100;
-constexpr int kChunkFrames = 512;
+// synthesizer's music break up on a busy machine. SDL's PipeWire stream is filled a
+// cycle before the graph plays it, and its buffer sets the graph's cycle: 256 frames at
+// the graph's own 48 kHz (no resampling) keep a press there well under 20 ms.
+DeviceFormat formatFor(const char* driver) {
+    if (driver && std::strcmp(driver, "pipewire") == 0) return {48000, 256};
+    return {44100, 512};
+}
 
 // SDL's PulseAudio driver keeps a whole buffer ahead in the server, which through
 // pipewire-pulse puts a press over 20 ms; its PipeWire driver mixes each cycle as the
@@ -135,9 +145,11 @@ bool MixerDevice::openNow() {
         mixer().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, streamName_.constData());
         mixer().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName_.constData());
     }
-    const bool chosen = qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER");
-    const bool native = chosen && pipeWireServerRunning();
-    if (chosen) chooseDriver(native ? "pipewire" : "");
+    // The hint is the process's own: set on every open, so the choice follows the
+    // environment of this open rather than an earlier one.
+    const QByteArray own = qgetenv("SDL_AUDIODRIVER");
+    const bool native = own.isEmpty() && pipeWireServerRunning();
+    chooseDriver(!own.isEmpty() ? own.constData() : native ? "pipewire" : "");
     if (mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (!native) return false;
         // No PipeWire driver in this SDL: its usual order of drivers.
@@ -145,7 +157,8 @@ bool MixerDevice::openNow() {
         if (mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     }
     mixer().Init(MIX_INIT_MID);
-    if (mixer().OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    const DeviceFormat format = formatFor(mixer().GetCurrentAudioDriver());
+    if (mixer().OpenAudio(format.rate, AUDIO_S16SYS, 2, format.frames) != 0) {
         mixer().Quit();
         mixer().QuitSubSystem(SDL_INIT_AUDIO);
         return false;

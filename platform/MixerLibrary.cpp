@@ -17,6 +17,7 @@ bool resolveAll(void* lib, MixerLibrary& m) {
            resolve(lib, "SDL_SetHintWithPriority", m.SetHintWithPriority) &&
            resolve(lib, "SDL_InitSubSystem", m.InitSubSystem) &&
            resolve(lib, "SDL_QuitSubSystem", m.QuitSubSystem) &&
+           resolve(lib, "SDL_GetCurrentAudioDriver", m.GetCurrentAudioDriver) &&
            resolve(lib, "SDL_PeepEvents", m.PeepEvents) &&
            resolve(lib, "SDL_FlushEvents", m.FlushEvents) &&
            resolve(lib, "SDL_RWFromConstMem", m.RWFromConstMem) &&

@@ -10,6 +10,7 @@ struct MixerLibrary {
     decltype(&::SDL_SetHintWithPriority) SetHintWithPriority;
     decltype(&::SDL_InitSubSystem) InitSubSystem;
     decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&::SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
     decltype(&::SDL_PeepEvents) PeepEvents;
     decltype(&::SDL_FlushEvents) FlushEvents;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem;

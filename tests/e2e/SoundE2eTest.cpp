@@ -159,6 +159,12 @@ TEST_P(SoundE2eEachServer, AKeypadPressIsHeardOnlyWithSoundsOn) {
                                     .value_or(QString());
         EXPECT_TRUE(streams.contains(QStringLiteral("application.name = \"Zelto 2000\"")))
             << streams.toStdString();
+        // On PipeWire, at the graph's own rate and in short cycles, so a press
+        // is not held back by resampling or a long buffer.
+        if (pulse.kind() == PulseServer::Kind::PipeWire)
+            EXPECT_TRUE(streams.contains(QStringLiteral("node.latency = \"256/48000\"")) &&
+                        streams.contains(QStringLiteral("Sample Specification: s16le 2ch 48000Hz")))
+                << streams.toStdString();
         x.stopGame();
     }
 }
