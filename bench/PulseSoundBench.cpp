@@ -12,8 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <SDL_mixer.h>
@@ -99,6 +103,39 @@ Ear pipeWireEar(const PipeWireMonitor& monitor) {
     };
 }
 
+// CPU time so far, in milliseconds: this process's, and the sound server's programs'.
+struct CpuTime {
+    double game = 0, server = 0;
+
+    static CpuTime now(const PulseServer& server) {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        CpuTime t;
+        t.game = ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+        for (const qint64 id : server.processIds()) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
+            if (!stat.open(QIODevice::ReadOnly)) continue;
+            // The fields after the command's closing parenthesis; utime and stime are
+            // the 14th and 15th of the whole line.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 12)
+                t.server += (fields[11].toDouble() + fields[12].toDouble()) * tick;
+        }
+        return t;
+    }
+};
+
+// Percent of one core over `ms` of wall time.
+struct CpuUse {
+    double game = 0, server = 0;
+
+    static CpuUse between(const CpuTime& from, const CpuTime& to, double ms) {
+        return {100 * (to.game - from.game) / ms, 100 * (to.server - from.server) / ms};
+    }
+};
+
 class Bench {
 public:
     Bench(const PulseServer& server, Ear ear)
@@ -127,17 +164,35 @@ public:
         return ms;
     }
 
-    // A quiet spell in a game, longer than the device would rest otherwise.
-    std::vector<double> afterQuietSpell(int count) {
+    // A quiet spell in a game, longer than the device would rest otherwise; what the
+    // open device costs meanwhile goes to `use`.
+    std::vector<double> afterQuietSpell(int count, CpuUse& use) {
         std::vector<double> ms;
         device_.keepReady(true);
+        double quietMs = 0;
+        CpuTime spent;
         for (int spell = 0; spell < count; ++spell) {
+            const CpuTime from = CpuTime::now(server_);
             quiet(MixerDevice::kRestAfterMs + 1000);
+            const CpuTime to = CpuTime::now(server_);
+            spent.game += to.game - from.game;
+            spent.server += to.server - from.server;
+            quietMs += MixerDevice::kRestAfterMs + 1000;
             const double took = clock_.measure([&] { play(spell); });
             if (took >= 0) ms.push_back(took);
         }
         device_.keepReady(false);
+        use = CpuUse::between(CpuTime(), spent, quietMs);
         return ms;
+    }
+
+    // The same wait with the device closed: what the benchmark and a sink that is heard
+    // cost without the game's stream.
+    CpuUse closedSpell(int ms) {
+        device_.rest();
+        const CpuTime from = CpuTime::now(server_);
+        quiet(ms);
+        return CpuUse::between(from, CpuTime::now(server_), ms);
     }
 
     // Presses that each find the device resting, as after an idle spell between games.
@@ -190,6 +245,7 @@ struct Figures {
     std::vector<double> warm, monitor, quietSpell, rested;
     std::vector<StreamLatency> latencies;
     QString asked, cycle, idleCycle;
+    CpuUse open, closed;
 };
 
 // `target` for the press on PipeWire: a driver the game does not choose there is shown
@@ -219,6 +275,11 @@ void report(const QString& server, const Figures& f, const char* target) {
             "the game|%s\n",
             name, toMonitor, toBuffer, qPrintable(f.asked), qPrintable(f.cycle),
             qPrintable(f.idleCycle), target);
+        std::printf(
+            "ROW|CPU of the open device in a game, silent (%s)|the game %.1f %%, the server "
+            "%.1f %% of one core (over the closed device's %.1f %% and %.1f %%)|-\n",
+            name, f.open.game - f.closed.game, f.open.server - f.closed.server, f.closed.game,
+            f.closed.server);
     }
     std::printf(
         "ROW|First sound after a quiet spell in a game, warm (%s)|%.1f ms, %.1f ms (to "
@@ -245,7 +306,8 @@ bool measureWith(Bench& bench, Figures& f, int monitorPresses) {
 }
 
 bool measureRest(Bench& bench, Figures& f) {
-    f.quietSpell = bench.afterQuietSpell(3);
+    f.quietSpell = bench.afterQuietSpell(3, f.open);
+    f.closed = bench.closedSpell(10000);
     f.rested = bench.restedPresses(9);
     return !f.warm.empty() && !f.monitor.empty() && !f.quietSpell.empty() && !f.rested.empty();
 }

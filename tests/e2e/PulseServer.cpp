@@ -175,6 +175,13 @@ std::optional<QString> PulseServer::run(const QString& program, const QStringLis
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+std::vector<qint64> PulseServer::processIds() const {
+    std::vector<qint64> ids;
+    for (const auto& process : processes_)
+        if (process->state() == QProcess::Running) ids.push_back(process->processId());
+    return ids;
+}
+
 QString PulseServer::log() const {
     QFile f(path(QStringLiteral("daemon.log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();

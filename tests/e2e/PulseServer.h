@@ -46,6 +46,8 @@ public:
     QString path(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
     // The server's own messages, for a failure report.
     QString log() const;
+    // The programs that make up the server, as they run now.
+    std::vector<qint64> processIds() const;
 
     // Runs pactl, or another client such as pw-cli, against this server; its output, or
     // nothing when it failed.

@@ -66,6 +66,11 @@ protected:
         ASSERT_TRUE(f.seek(0) && f.write(bytes) == bytes.size());
     }
 
+    // Judged here is what the synthesizer plays over seconds, not the machine's pace: a
+    // buffer of half a second in the server rides out the stalls of a shared machine,
+    // which would otherwise cut gaps into the recording and shift what follows them.
+    void bufferLong() { x.setGameEnv(QStringLiteral("PULSE_LATENCY_MSEC"), QStringLiteral("500")); }
+
     // Starts the game and lets the splash jingle, which plays whatever the settings say,
     // ring out; false when it was never heard.
     bool startAfterJingle() {
@@ -171,6 +176,7 @@ TEST_P(SoundE2eEachServer, AKeypadPressIsHeardOnlyWithSoundsOn) {
 
 TEST_F(SoundE2eTest, InGameMusicLoopsWithoutAGap) {
     setSound(false, kSustainedFile);
+    bufferLong();
     startAfterJingle();
     const qint64 f2 = recorder.now();
     x.key(QStringLiteral("F2"));
@@ -187,6 +193,7 @@ TEST_F(SoundE2eTest, InGameMusicLoopsWithoutAGap) {
 
 TEST_F(SoundE2eTest, PlayAfterStopInTheMusicDialogStartsFromTheTop) {
     setSound(false);
+    bufferLong();
     startAfterJingle();
     x.key(QStringLiteral("F7"));
     const auto dialog = waitForBox(QStringLiteral("^Music Selection"));
@@ -214,6 +221,7 @@ TEST_F(SoundE2eTest, PlayAfterStopInTheMusicDialogStartsFromTheTop) {
 
 TEST_F(SoundE2eTest, EachGameStartsItsMusicFromTheTop) {
     setSound(false, kStepsFile);
+    bufferLong();
     startAfterJingle();
     Envelope starts[2];
     for (Envelope& start : starts) {
