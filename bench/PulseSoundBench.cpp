@@ -17,8 +17,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <SDL_mixer.h>
 
@@ -173,7 +175,8 @@ public:
         CpuTime spent;
         for (int spell = 0; spell < count; ++spell) {
             const CpuTime from = CpuTime::now(server_);
-            quiet(MixerDevice::kRestAfterMs + 1000);
+            Mix_HaltChannel(-1);
+            idle(MixerDevice::kRestAfterMs + 1000);
             const CpuTime to = CpuTime::now(server_);
             spent.game += to.game - from.game;
             spent.server += to.server - from.server;
@@ -187,11 +190,12 @@ public:
     }
 
     // The same wait with the device closed: what the benchmark and a sink that is heard
-    // cost without the game's stream.
-    CpuUse closedSpell(int ms) {
-        device_.rest();
+    // cost without the game's stream; nothing when the device would not close.
+    std::optional<CpuUse> closedSpell(int ms) {
+        Mix_HaltChannel(-1);
+        if (!device_.rest()) return std::nullopt;
         const CpuTime from = CpuTime::now(server_);
-        quiet(ms);
+        idle(ms);
         return CpuUse::between(from, CpuTime::now(server_), ms);
     }
 
@@ -223,6 +227,13 @@ private:
                            .soundFile(AppDirLayout::kDefaultSounds, buttonSound(1 + press % 9)));
     }
 
+    // Waits in the event loop, without polling, so the wait itself costs no CPU.
+    static void idle(int ms) {
+        QEventLoop events;
+        QTimer::singleShot(ms, &events, &QEventLoop::quit);
+        events.exec();
+    }
+
     // Waits with the event loop running, as the game does.
     static void quiet(int ms) {
         Mix_HaltChannel(-1);
@@ -245,7 +256,8 @@ struct Figures {
     std::vector<double> warm, monitor, quietSpell, rested;
     std::vector<StreamLatency> latencies;
     QString asked, cycle, idleCycle;
-    CpuUse open, closed;
+    CpuUse open;
+    std::optional<CpuUse> closed;
 };
 
 // `target` for the press on PipeWire: a driver the game does not choose there is shown
@@ -275,11 +287,12 @@ void report(const QString& server, const Figures& f, const char* target) {
             "the game|%s\n",
             name, toMonitor, toBuffer, qPrintable(f.asked), qPrintable(f.cycle),
             qPrintable(f.idleCycle), target);
-        std::printf(
-            "ROW|CPU of the open device in a game, silent (%s)|the game %.1f %%, the server "
-            "%.1f %% of one core (over the closed device's %.1f %% and %.1f %%)|-\n",
-            name, f.open.game - f.closed.game, f.open.server - f.closed.server, f.closed.game,
-            f.closed.server);
+        if (f.closed)
+            std::printf(
+                "ROW|CPU of the open device in a game, silent (%s)|the game %.1f %%, the "
+                "server %.1f %% of one core (%.1f %% and %.1f %% with the device closed)|-\n",
+                name, f.open.game - f.closed->game, f.open.server - f.closed->server,
+                f.closed->game, f.closed->server);
     }
     std::printf(
         "ROW|First sound after a quiet spell in a game, warm (%s)|%.1f ms, %.1f ms (to "
@@ -307,8 +320,9 @@ bool measureWith(Bench& bench, Figures& f, int monitorPresses) {
 
 bool measureRest(Bench& bench, Figures& f) {
     f.quietSpell = bench.afterQuietSpell(3, f.open);
-    f.closed = bench.closedSpell(10000);
     f.rested = bench.restedPresses(9);
+    f.closed = bench.closedSpell(10000);
+    if (!f.closed) std::fprintf(stderr, "the device did not close for the CPU figure\n");
     return !f.warm.empty() && !f.monitor.empty() && !f.quietSpell.empty() && !f.rested.empty();
 }
 
