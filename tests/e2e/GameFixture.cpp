@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "AppDirConfig.h"
 #include "SettledPicture.h"
 
 namespace {
@@ -12,11 +13,6 @@ const QPoint kButtonPos[9] = {{32, 224},  {112, 224}, {192, 224}, {32, 144}, {11
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The rim of a button face: the mistake and time marks sit in its middle.
@@ -34,16 +30,12 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::setRules(const Rules& rules) {
-    const QString path = appDir + QStringLiteral("/Config.dat");
-    QByteArray bytes = readFile(path);
-    ASSERT_GE(bytes.size(), kConfigRecordSize);
-    ConfigRecord rec = ConfigRecord::decode(bytes);
-    rec.MistakesAllowed = static_cast<std::uint8_t>(rules.mistakes);
-    rec.Delay = rules.delay;
-    rec.PlayerTime = rules.playerTime ? 1 : 0;
-    rec.PlayMusic = 0;
-    bytes.replace(0, kConfigRecordSize, rec.encode());
-    ASSERT_TRUE(writeFile(path, bytes));
+    ASSERT_TRUE(editAppDirConfig(appDir, [&](ConfigRecord& rec) {
+        rec.MistakesAllowed = static_cast<std::uint8_t>(rules.mistakes);
+        rec.Delay = rules.delay;
+        rec.PlayerTime = rules.playerTime ? 1 : 0;
+        rec.PlayMusic = 0;
+    }));
 }
 
 void GameFixture::startGame() {

@@ -5,8 +5,7 @@
 #include <functional>
 #include <iostream>
 
-#include <QFile>
-
+#include "AppDirConfig.h"
 #include "GameFixture.h"
 #include "PulseServer.h"
 #include "SinkRecorder.h"
@@ -49,21 +48,11 @@ protected:
     // Rules for a game that waits for the player as long as it takes.
     void setSound(bool sounds, const QString& musicFile = QString()) {
         setRules({.mistakes = 0, .delay = 1000, .playerTime = false});
-        editConfig([&](ConfigRecord& rec) {
+        ASSERT_TRUE(editAppDirConfig(appDir, [&](ConfigRecord& rec) {
             rec.PlaySounds = sounds ? 1 : 0;
             rec.PlayMusic = musicFile.isEmpty() ? 0 : 1;
             if (!musicFile.isEmpty()) rec.MusicFile.setText(musicFile);
-        });
-    }
-
-    void editConfig(const std::function<void(ConfigRecord&)>& change) {
-        QFile f(appDir + QStringLiteral("/Config.dat"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        QByteArray bytes = f.readAll();
-        ConfigRecord rec = ConfigRecord::decode(bytes);
-        change(rec);
-        bytes.replace(0, kConfigRecordSize, rec.encode());
-        ASSERT_TRUE(f.seek(0) && f.write(bytes) == bytes.size());
+        }));
     }
 
     // Judged here is what the synthesizer plays over seconds, not the machine's pace: a

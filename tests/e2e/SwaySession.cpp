@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "TreeCopy.h"
+#include "WindowWait.h"
 
 namespace {
 constexpr QFileDevice::Permissions kPrivate =
@@ -264,18 +265,7 @@ std::vector<SwaySession::Window> SwaySession::windows() const {
 
 std::optional<SwaySession::Window> SwaySession::waitForWindow(
     const QString& title, int timeoutMs, const std::function<bool(const Window&)>& accept) {
-    std::optional<Window> found;
-    waitUntil(
-        [&] {
-            for (const Window& w : windows())
-                if (w.title == title && (!accept || accept(w))) {
-                    found = w;
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs, 50);
-    return found;
+    return waitForTitledWindow(*this, title, timeoutMs, accept);
 }
 
 bool SwaySession::waitForGone(qint64 id, int timeoutMs) const {

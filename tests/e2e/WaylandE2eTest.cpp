@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "AppDirConfig.h"
 #include "ConfigRecord.h"
 #include "SettledPicture.h"
 #include "SwaySession.h"
@@ -38,17 +39,12 @@ protected:
     // No mistake, no clock, no music, and flashes of half a second, which screenshots
     // catch on a busy machine too.
     void writeRules() const {
-        QFile file(appDir + QStringLiteral("/Config.dat"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        ASSERT_GE(bytes.size(), kConfigRecordSize);
-        ConfigRecord rec = ConfigRecord::decode(bytes);
-        rec.MistakesAllowed = 0;
-        rec.PlayerTime = 0;
-        rec.PlayMusic = 0;
-        rec.Delay = 1000;
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(rec.encode()), kConfigRecordSize);
+        ASSERT_TRUE(editAppDirConfig(appDir, [](ConfigRecord& rec) {
+            rec.MistakesAllowed = 0;
+            rec.PlayerTime = 0;
+            rec.PlayMusic = 0;
+            rec.Delay = 1000;
+        }));
     }
 
     ConfigRecord config() const {

@@ -9,6 +9,8 @@
 
 #include <sys/prctl.h>
 
+#include "WindowWait.h"
+
 namespace {
 const QString kSocket = QStringLiteral("zelto-weston");
 
@@ -232,18 +234,7 @@ std::vector<WestonSession::Window> WestonSession::windows() const {
 
 std::optional<WestonSession::Window> WestonSession::waitForWindow(
     const QString& title, int timeoutMs, const std::function<bool(const Window&)>& accept) {
-    std::optional<Window> found;
-    waitUntil(
-        [&] {
-            for (const Window& w : windows())
-                if (w.title == title && (!accept || accept(w))) {
-                    found = w;
-                    return true;
-                }
-            return false;
-        },
-        timeoutMs, 50);
-    return found;
+    return waitForTitledWindow(*this, title, timeoutMs, accept);
 }
 
 std::optional<QRect> WestonSession::rectOf(const Window& window) const {

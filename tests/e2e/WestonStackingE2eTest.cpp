@@ -7,8 +7,7 @@
 #include <functional>
 #include <iostream>
 
-#include <QFile>
-
+#include "AppDirConfig.h"
 #include "ConfigRecord.h"
 #include "SettledPicture.h"
 #include "ToplevelLog.h"
@@ -71,16 +70,11 @@ protected:
     // No clock and no music: in the player's turn the board stands still. Steps of half a
     // second keep the computer's turn long enough to be seen.
     void writeRules() const {
-        QFile file(appDir + QStringLiteral("/Config.dat"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        ASSERT_GE(bytes.size(), kConfigRecordSize);
-        ConfigRecord rec = ConfigRecord::decode(bytes);
-        rec.PlayerTime = 0;
-        rec.PlayMusic = 0;
-        rec.Delay = 1000;
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(rec.encode()), kConfigRecordSize);
+        ASSERT_TRUE(editAppDirConfig(appDir, [](ConfigRecord& rec) {
+            rec.PlayerTime = 0;
+            rec.PlayMusic = 0;
+            rec.Delay = 1000;
+        }));
     }
 
     // Weston places new windows where it likes: the main window is dragged to the bottom
