@@ -106,8 +106,6 @@ void PipeWireMonitor::process() {
     const std::int64_t called = nowNs();
     pw_buffer* buffer = pw_stream_dequeue_buffer(stream_);
     if (!buffer) return;
-    pw_time time{};
-    pw_stream_get_time_n(stream_, &time, sizeof(time));
     const spa_data& data = buffer->buffer->datas[0];
     std::lock_guard lock(mutex_);
     if (data.data && data.chunk && rate_ > 0) {
@@ -118,32 +116,24 @@ void PipeWireMonitor::process() {
         else
             recentFrames_[std::size_t(cycles_) % kRecentCycles] = frames;
         ++cycles_;
-        for (int i = 0; i < frames * channels_; ++i) {
-            if (std::fabs(samples[i]) < kOnsetLevel) continue;
-            Arrival a;
-            a.calledNs = called;
-            a.cycleNs = time.now;
-            a.delayNs =
-                time.rate.denom ? time.delay * 1000000000 * time.rate.num / time.rate.denom : 0;
-            a.onset = i / channels_;
-            a.frames = frames;
-            a.rate = rate_;
+        const bool loud = std::any_of(samples, samples + frames * channels_,
+                                      [](float v) { return std::fabs(v) >= kOnsetLevel; });
+        if (loud) {
             if (arrivals_.size() >= kKeptArrivals) arrivals_.erase(arrivals_.begin());
-            arrivals_.push_back(a);
-            break;
+            arrivals_.push_back(called);
         }
     }
     pw_stream_queue_buffer(stream_, buffer);
 }
 
-std::optional<PipeWireMonitor::Arrival> PipeWireMonitor::waitForSound(std::int64_t fromNs,
-                                                                      int timeoutMs) const {
+std::optional<std::int64_t> PipeWireMonitor::waitForSound(std::int64_t fromNs,
+                                                          int timeoutMs) const {
     const std::int64_t deadline = nowNs() + std::int64_t(timeoutMs) * 1000000;
     while (nowNs() < deadline) {
         {
             std::lock_guard lock(mutex_);
-            for (const Arrival& a : arrivals_)
-                if (a.calledNs >= fromNs) return a;
+            for (const std::int64_t at : arrivals_)
+                if (at >= fromNs) return at;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     }

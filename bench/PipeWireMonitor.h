@@ -14,16 +14,6 @@ struct spa_pod;
 
 class PipeWireMonitor {
 public:
-    // One buffer the monitor delivered that carried sound.
-    struct Arrival {
-        std::int64_t calledNs = 0;  // when the data thread handed it over
-        std::int64_t cycleNs = 0;   // the start of the graph's cycle it came in
-        std::int64_t delayNs = 0;   // PipeWire's own delay from the sink to this stream
-        int onset = 0;              // the first loud frame in it
-        int frames = 0;
-        int rate = 0;
-    };
-
     // The sink by its node name; the server found as PipeWire's own clients find it.
     explicit PipeWireMonitor(const char* sinkName);
     ~PipeWireMonitor();
@@ -35,8 +25,8 @@ public:
     void stop();
 
     static std::int64_t nowNs();
-    // The first buffer with sound handed over at `fromNs` or later.
-    std::optional<Arrival> waitForSound(std::int64_t fromNs, int timeoutMs) const;
+    // When the data thread handed over the first buffer with sound at `fromNs` or later.
+    std::optional<std::int64_t> waitForSound(std::int64_t fromNs, int timeoutMs) const;
     // Frames per cycle most often seen, and the rate: what the graph runs at.
     std::pair<int, int> cycle() const;
 
@@ -51,7 +41,7 @@ private:
     int rate_ = 0;
     int channels_ = 2;
     mutable std::mutex mutex_;
-    std::vector<Arrival> arrivals_;
-    std::vector<int> recentFrames_;  // a ring of the last cycles' sizes
+    std::vector<std::int64_t> arrivals_;  // when buffers with sound came
+    std::vector<int> recentFrames_;       // a ring of the last cycles' sizes
     std::int64_t cycles_ = 0;
 };

@@ -101,7 +101,7 @@ Ear pipeWireEar(const PipeWireMonitor& monitor) {
         press();
         const auto arrival = monitor.waitForSound(asked, 1000);
         if (!arrival) return std::nullopt;
-        return (arrival->calledNs - asked) / 1e6;
+        return (*arrival - asked) / 1e6;
     };
 }
 
