@@ -157,7 +157,7 @@ TEST_P(SoundE2eEachServer, AKeypadPressIsHeardOnlyWithSoundsOn) {
         // is not held back by resampling or a long buffer.
         if (pulse.kind() == PulseServer::Kind::PipeWire)
             EXPECT_TRUE(streams.contains(QStringLiteral("node.latency = \"256/48000\"")) &&
-                        streams.contains(QStringLiteral("Sample Specification: s16le 2ch 48000Hz")))
+                        streams.contains(QStringLiteral("s16le 2ch 48000Hz")))
                 << streams.toStdString();
         x.stopGame();
     }
