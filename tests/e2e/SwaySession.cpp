@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "TreeCopy.h"
+#include "WaylandGameEnv.h"
 #include "WindowWait.h"
 
 namespace {
@@ -205,15 +206,8 @@ QString SwaySession::makeAppDir(const QString& sourceAppDir) {
 }
 
 bool SwaySession::launchGame(const QString& binary, const QString& appDir) {
-    QProcessEnvironment env = clientEnv();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    // A bus that answers at once that it is not there (see XSession).
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent/zelto-e2e-bus"));
     game_ = std::make_unique<QProcess>();
-    game_->setProcessEnvironment(env);
+    game_->setProcessEnvironment(waylandGameEnv(clientEnv()));
     game_->setWorkingDirectory(appDir);
     game_->setStandardOutputFile(work_.filePath(QStringLiteral("game.out")));
     game_->setStandardErrorFile(work_.filePath(QStringLiteral("game.err")));

@@ -9,6 +9,7 @@
 
 #include <sys/prctl.h>
 
+#include "WaylandGameEnv.h"
 #include "WindowWait.h"
 
 namespace {
@@ -188,15 +189,8 @@ QProcessEnvironment WestonSession::clientEnv() const {
 }
 
 bool WestonSession::launchGame(const QString& binary, const QString& appDir) {
-    QProcessEnvironment env = clientEnv();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    // A bus that answers at once that it is not there (see XSession).
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent/zelto-e2e-bus"));
     game_ = std::make_unique<QProcess>();
-    game_->setProcessEnvironment(env);
+    game_->setProcessEnvironment(waylandGameEnv(clientEnv()));
     game_->setWorkingDirectory(appDir);
     game_->setStandardOutputFile(work_.filePath(QStringLiteral("game.out")));
     game_->setStandardErrorFile(work_.filePath(QStringLiteral("game.err")));
