@@ -9,8 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <grp.h>
@@ -19,7 +17,7 @@
 #include <unistd.h>
 
 #include "TreeCopy.h"
-#include "WaylandGameEnv.h"
+#include "WaylandGame.h"
 #include "WindowWait.h"
 
 namespace {
@@ -100,14 +98,7 @@ SwaySession::~SwaySession() {
 }
 
 std::optional<QString> SwaySession::missing() {
-    for (const char* tool : {"sway", "swaymsg", "wtype", "grim"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
-    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           QStringLiteral("/platforms/libqwayland-generic.so");
-    if (!QFile::exists(plugin))
-        return QStringLiteral("Qt's Wayland platform (qt6-wayland) is not installed");
-    return std::nullopt;
+    return missingForWaylandGame({"sway", "swaymsg", "wtype", "grim"});
 }
 
 bool SwaySession::writeConfig() const {

@@ -3,13 +3,11 @@
 #include <csignal>
 
 #include <QFile>
-#include <QLibraryInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <sys/prctl.h>
 
-#include "WaylandGameEnv.h"
+#include "WaylandGame.h"
 #include "WindowWait.h"
 
 namespace {
@@ -94,15 +92,8 @@ WestonSession::~WestonSession() {
 }
 
 std::optional<QString> WestonSession::missing() {
-    for (const char* tool :
-         {"weston", "weston-debug", "weston-flower", "Xvfb", "xdotool", "xdpyinfo", "import"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool));
-    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           QStringLiteral("/platforms/libqwayland-generic.so");
-    if (!QFile::exists(plugin))
-        return QStringLiteral("Qt's Wayland platform (qt6-wayland) is not installed");
-    return std::nullopt;
+    return missingForWaylandGame(
+        {"weston", "weston-debug", "weston-flower", "Xvfb", "xdotool", "xdpyinfo", "import"});
 }
 
 bool WestonSession::writeConfig() const {
