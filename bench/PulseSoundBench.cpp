@@ -3,8 +3,8 @@
 // on SDL's PulseAudio driver through pipewire-pulse) in the same run. Reports the request
 // to the first mixed buffer, the request to the sound's arrival at the sink's monitor,
 // the stream's latency as PulseAudio reports it, the cycle PipeWire runs at with and
-// without the game's stream, the first sound after a quiet spell in a game, and the
-// first after the device rested.
+// without the game's stream and what the open device costs there, the first sound after
+// a quiet spell in a game, and the first after the device rested.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -342,8 +342,8 @@ std::optional<Figures> measurePulseAudio(PulseServer& server, const char* driver
 
 std::optional<Figures> measurePipeWire(PulseServer& server, const char* driver) {
     exportServer(server, driver);
-    // It keeps the sink running as a sound card does, and asks for a longer cycle than
-    // anything else, so the cycle is the game's doing.
+    // It keeps the sink running as a sound card does, and asks for PipeWire's default
+    // cycle, so a shorter one is the game's doing.
     PipeWireMonitor monitor("zelto");
     if (!monitor.start()) return std::nullopt;
     Figures f;
