@@ -20,14 +20,6 @@ constexpr const char* kLatency = "1024/48000";
 constexpr std::size_t kKeptArrivals = 4096;
 constexpr std::size_t kRecentCycles = 256;
 
-const pw_stream_events& events() {
-    static const pw_stream_events e = [] {
-        pw_stream_events ev{};
-        ev.version = PW_VERSION_STREAM_EVENTS;
-        return ev;
-    }();
-    return e;
-}
 }  // namespace
 
 PipeWireMonitor::PipeWireMonitor(const char* sinkName) : sinkName_(sinkName) {
@@ -44,11 +36,19 @@ std::int64_t PipeWireMonitor::nowNs() {
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+const pw_stream_events& PipeWireMonitor::events() {
+    static const pw_stream_events e = [] {
+        pw_stream_events ev{};
+        ev.version = PW_VERSION_STREAM_EVENTS;
+        ev.process = &PipeWireMonitor::onProcess;
+        ev.param_changed = &PipeWireMonitor::onParamChanged;
+        return ev;
+    }();
+    return e;
+}
+
 bool PipeWireMonitor::start(int timeoutMs) {
     stop();
-    static pw_stream_events streamEvents = events();
-    streamEvents.process = &PipeWireMonitor::onProcess;
-    streamEvents.param_changed = &PipeWireMonitor::onParamChanged;
     loop_ = pw_thread_loop_new("zelto monitor", nullptr);
     if (!loop_) return false;
     pw_properties* props = pw_properties_new(
@@ -56,7 +56,7 @@ bool PipeWireMonitor::start(int timeoutMs) {
         PW_KEY_STREAM_CAPTURE_SINK, "true", PW_KEY_TARGET_OBJECT, sinkName_, PW_KEY_NODE_LATENCY,
         kLatency, PW_KEY_NODE_NAME, "zelto-bench-monitor", nullptr);
     stream_ = pw_stream_new_simple(pw_thread_loop_get_loop(loop_), "zelto bench monitor", props,
-                                   &streamEvents, this);
+                                   &events(), this);
     if (!stream_) return false;
     std::uint8_t pod[1024];
     spa_pod_builder builder = SPA_POD_BUILDER_INIT(pod, sizeof(pod));

@@ -10,6 +10,7 @@
 
 struct pw_thread_loop;
 struct pw_stream;
+struct pw_stream_events;
 struct spa_pod;
 
 class PipeWireMonitor {
@@ -31,6 +32,7 @@ public:
     std::pair<int, int> cycle() const;
 
 private:
+    static const pw_stream_events& events();
     static void onProcess(void* monitor);
     static void onParamChanged(void* monitor, std::uint32_t id, const spa_pod* param);
     void process();

@@ -13,12 +13,10 @@
 #include <vector>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -29,6 +27,7 @@
 #include "MixerDevice.h"
 #include "MixerWaveOutput.h"
 #include "PipeWireMonitor.h"
+#include "ProcessCpu.h"
 #include "PulseServer.h"
 #include "SinkRecorder.h"
 
@@ -114,17 +113,8 @@ struct CpuTime {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
         CpuTime t;
         t.game = ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
-        for (const qint64 id : server.processIds()) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
-            if (!stat.open(QIODevice::ReadOnly)) continue;
-            // The fields after the command's closing parenthesis; utime and stime are
-            // the 14th and 15th of the whole line.
-            const QByteArray line = stat.readAll();
-            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 12)
-                t.server += (fields[11].toDouble() + fields[12].toDouble()) * tick;
-        }
+        for (const qint64 id : server.processIds())
+            if (const long ticks = cpuTicks(id); ticks >= 0) t.server += ticks * msPerTick();
         return t;
     }
 };

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "ProcessCpu.h"
 #include "XSession.h"
 
 namespace {
@@ -21,15 +22,6 @@ long residentKb(qint64 pid) {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
-}
-
-// User plus system time of a process, in clock ticks.
-long cpuTicks(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
 }
 
 struct Run {

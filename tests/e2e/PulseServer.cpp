@@ -10,6 +10,8 @@
 
 #include <sys/prctl.h>
 
+#include "ProgramOutput.h"
+
 PulseServer::PulseServer(Kind kind) : kind_(kind) {}
 
 PulseServer::~PulseServer() {
@@ -165,14 +167,9 @@ std::optional<QString> PulseServer::run(const QString& program, const QStringLis
     QProcess p;
     p.setProcessEnvironment(clientEnvironment());
     dieWithParent(p);
-    p.start(program, args);
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    const auto output = programOutput(p, program, args, 3000);
+    if (!output) return std::nullopt;
+    return QString::fromLocal8Bit(*output);
 }
 
 std::vector<qint64> PulseServer::processIds() const {

@@ -16,6 +16,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "ProgramOutput.h"
 #include "TreeCopy.h"
 #include "WaylandGame.h"
 #include "WindowWait.h"
@@ -230,14 +231,7 @@ std::optional<QByteArray> SwaySession::run(const QString& program, const QString
     QProcess p;
     p.setProcessEnvironment(clientEnv());
     p.setChildProcessModifier([] { becomeAndDieWithParent({}); });
-    p.start(program, args);
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
-    return p.readAllStandardOutput();
+    return programOutput(p, program, args, 10000);
 }
 
 std::vector<SwaySession::Window> SwaySession::windows() const {

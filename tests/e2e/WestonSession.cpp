@@ -7,6 +7,7 @@
 
 #include <sys/prctl.h>
 
+#include "ProgramOutput.h"
 #include "WaylandGame.h"
 #include "WindowWait.h"
 
@@ -72,14 +73,7 @@ std::optional<QByteArray> run(const QString& program, const QStringList& args,
     QProcess p;
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(program, args);
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
-    return p.readAllStandardOutput();
+    return programOutput(p, program, args, 10000);
 }
 }  // namespace
 
