@@ -1,7 +1,9 @@
 #include "WestonSession.h"
 
 #include <csignal>
+#include <iostream>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -252,8 +254,26 @@ void WestonSession::click(QPoint screenPos) const {
     x_.click(screenPos);
 }
 
+// A press can be lost now and then on a loaded machine: the window never starts its move.
+// The drag is then made again from where the window is, within the same patience.
 bool WestonSession::drag(const Window& window, QPoint from, QPoint to) {
     const QPoint goal = window.rect.topLeft() + (to - from);
+    QElapsedTimer spent;
+    spent.start();
+    for (int attempt = 0; spent.elapsed() < kPatienceMs; ++attempt) {
+        const auto now = rectOf(window);
+        if (!now) return false;
+        const QPoint grip = now->topLeft() + (from - window.rect.topLeft());
+        if (attempt > 0)
+            std::cout << "NOTE: '" << window.title.toStdString()
+                      << "' did not follow; dragged again" << std::endl;
+        if (dragOnce(window, grip, grip + (goal - now->topLeft()), goal)) return true;
+    }
+    return false;
+}
+
+bool WestonSession::dragOnce(const Window& window, QPoint from, QPoint to, QPoint goal) {
+    constexpr int kAttemptMs = 5000;
     const auto at = [this, &window](QPoint place, int slack) {
         const auto rect = rectOf(window);
         return rect && (rect->topLeft() - place).manhattanLength() <= slack;
@@ -268,8 +288,8 @@ bool WestonSession::drag(const Window& window, QPoint from, QPoint to) {
                         QString::number(to.y())});
             return at(goal, 1);
         },
-        kPatienceMs, 50);
+        kAttemptMs, 50);
     x_.xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
     x_.mouseUp();
-    return followed && waitUntil([&] { return at(goal, 0); }, kPatienceMs, 20);
+    return followed && waitUntil([&] { return at(goal, 0); }, kAttemptMs, 20);
 }

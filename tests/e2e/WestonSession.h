@@ -79,6 +79,7 @@ private:
     QString workText(const QString& name) const;
     QProcessEnvironment clientEnv() const;
     std::optional<QRect> rectOf(const Window& window) const;
+    bool dragOnce(const Window& window, QPoint from, QPoint to, QPoint goal);
     void pointerOut() const;
 
     XSession x_;
