@@ -149,7 +149,7 @@ bool MixerDevice::openNow() {
     // environment of this open rather than an earlier one.
     const QByteArray own = qgetenv("SDL_AUDIODRIVER");
     const bool native = own.isEmpty() && pipeWireServerRunning();
-    chooseDriver(!own.isEmpty() ? own.constData() : native ? "pipewire" : "");
+    chooseDriver(native ? "pipewire" : own.constData());
     if (mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (!native) return false;
         // No PipeWire driver in this SDL: its usual order of drivers.

@@ -2,7 +2,6 @@
 // the game is played through X input, and the tests listen to the recording. What the
 // synthesizer alone decides is heard through PulseAudio; what the server takes part in
 // (a press, a server that goes away and comes back) through PipeWire as well.
-#include <functional>
 #include <iostream>
 
 #include "AppDirConfig.h"
