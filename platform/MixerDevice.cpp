@@ -1,7 +1,10 @@
 #include "MixerDevice.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,6 +43,16 @@ void chooseDriver(const char* name) {
 }
 }  // namespace
 
+// One open on a worker. The worker reports to the device only while it is there.
+struct MixerDevice::OpenJob {
+    QByteArray streamName;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool opened = false;
+    MixerDevice* owner = nullptr;
+};
+
 MixerDevice::MixerDevice() : streamName_(QCoreApplication::applicationName().toUtf8()) {
     restTimer_.setSingleShot(true);
     restTimer_.setInterval(kRestAfterMs);
@@ -56,6 +69,7 @@ MixerDevice::~MixerDevice() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
     watchTimer_.stop();
     pending_ = nullptr;
+    if (state_ == State::Opening && !openerDone()) abandonOpener();
     finishOpening();
     closeNow();
 }
@@ -83,32 +97,69 @@ bool MixerDevice::readyFor(Client& client, std::function<void()> retry) {
 
 bool MixerDevice::ensureOpen() {
     closeIfLost();
-    if (state_ == State::Opening) finishOpening();
     if (tryDue()) {
-        opened_.store(MixerLibrary::load() && openNow());
-        state_ = State::Opening;
-        finishOpening();
+        // Without an event loop (a command-line tool) no window can be held up.
+        if (!QCoreApplication::instance()) {
+            const bool opened = MixerLibrary::load() && openNow(streamName_);
+            if (opened) musicCache_.chooseSoundFont();
+            settle(opened);
+            return isOpen();
+        }
+        startOpening();
     }
-    return state_ == State::Open;
+    if (state_ == State::Opening && openerDone()) finishOpening();
+    return isOpen();
 }
 
 void MixerDevice::startOpening() {
     state_ = State::Opening;
-    opener_ = std::thread([this] {
-        opened_.store(openOffThread());
-        QMetaObject::invokeMethod(this, &MixerDevice::finishOpening, Qt::QueuedConnection);
-    });
+    openingSince_.start();
+    job_ = std::make_shared<OpenJob>();
+    job_->streamName = streamName_;
+    job_->owner = this;
+    opener_ = std::thread([job = job_] { runOpenJob(*job); });
+}
+
+// Waits for the worker no longer than the open's patience, so a stuck open holds a
+// window up once at most.
+bool MixerDevice::openerDone() {
+    const qint64 left = std::max<qint64>(0, kOpenPatienceMs - openingSince_.elapsed());
+    std::unique_lock lock(job_->mutex);
+    return job_->finished.wait_for(lock, std::chrono::milliseconds(left),
+                                   [this] { return job_->done; });
+}
+
+// The worker, stuck in the sound system, is left to end with the process.
+void MixerDevice::abandonOpener() {
+    {
+        const std::lock_guard lock(job_->mutex);
+        job_->owner = nullptr;
+    }
+    opener_.detach();
+    job_.reset();
+}
+
+void MixerDevice::runOpenJob(OpenJob& job) {
+    const bool opened = openOffThread(job);
+    const std::lock_guard lock(job.mutex);
+    job.done = true;
+    job.opened = opened;
+    if (job.owner) {
+        if (opened) job.owner->musicCache_.chooseSoundFont();
+        QMetaObject::invokeMethod(job.owner, &MixerDevice::finishOpening, Qt::QueuedConnection);
+    }
+    job.finished.notify_all();
 }
 
 // SDL frees what it keeps for a thread (its error text, its thread data) only for the
 // threads it made itself, so the device is opened on one of those.
-bool MixerDevice::openOffThread() {
+bool MixerDevice::openOffThread(OpenJob& job) {
     const MixerLibrary* sdl = MixerLibrary::load();
     if (!sdl) return false;
-    const auto open = [](void* device) -> int {
-        return static_cast<MixerDevice*>(device)->openNow() ? 1 : 0;
+    const auto open = [](void* data) -> int {
+        return openNow(static_cast<const OpenJob*>(data)->streamName) ? 1 : 0;
     };
-    SDL_Thread* thread = sdl->CreateThread(open, "zelto sound", this);
+    SDL_Thread* thread = sdl->CreateThread(open, "zelto sound", &job);
     if (!thread) return false;
     int opened = 0;
     sdl->WaitThread(thread, &opened);
@@ -116,14 +167,24 @@ bool MixerDevice::openOffThread() {
 }
 
 // On the user-interface thread: once the worker is done, or at once when someone needs
-// the device now.
+// the device now. A worker still busy reports again when it is done.
 void MixerDevice::finishOpening() {
-    if (state_ != State::Opening) return;
+    if (state_ != State::Opening || !job_) return;
+    {
+        const std::lock_guard lock(job_->mutex);
+        if (!job_->done) return;
+    }
     if (opener_.joinable()) opener_.join();
+    const bool opened = job_->opened;
+    job_.reset();
+    settle(opened);
+}
+
+void MixerDevice::settle(bool opened) {
     std::function<void()> pending = std::move(pending_);
     pending_ = nullptr;
     pendingClient_ = nullptr;
-    if (!opened_.load()) {
+    if (!opened) {
         state_ = State::Failed;
         failedAt_.start();
         return;
@@ -137,13 +198,13 @@ void MixerDevice::finishOpening() {
     if (pending && pendingSince_.elapsed() <= kPendingForMs) pending();
 }
 
-bool MixerDevice::openNow() {
+bool MixerDevice::openNow(const QByteArray& streamName) {
     // SDL would otherwise swallow SIGTERM and SIGINT: the desktop must be able to end us.
     mixer().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The desktop's mixer names the stream after the game, not after the executable.
-    if (!streamName_.isEmpty()) {
-        mixer().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, streamName_.constData());
-        mixer().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName_.constData());
+    if (!streamName.isEmpty()) {
+        mixer().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, streamName.constData());
+        mixer().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.constData());
     }
     // The hint is the process's own: set on every open, so the choice follows the
     // environment of this open rather than an earlier one.
@@ -164,7 +225,6 @@ bool MixerDevice::openNow() {
         return false;
     }
     mixer().AllocateChannels(1);
-    musicCache_.chooseSoundFont();
     // Only a removal from now on says that this device went away.
     mixer().FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
     return true;

@@ -4,8 +4,8 @@
 // is no device the game stays silent, and a device that went away (the sound server
 // stopped) is opened again by a later sound, or in the background while a game or a
 // piece of music wants it.
-#include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -46,6 +46,11 @@ public:
     static constexpr int kRetryAfterMs = 3000;
     // A sound asked for while the device was opening plays only if it is still this fresh.
     static constexpr int kPendingForMs = 1000;
+    // How long a window waits for an open in progress, counted from its start. SDL waits
+    // for ever for a stream the sound server never links (its session manager is not
+    // running): such an open is left to its worker, and the game plays on in silence until
+    // it completes.
+    static constexpr int kOpenPatienceMs = 2000;
 
     MixerDevice();
     ~MixerDevice() override;
@@ -88,14 +93,20 @@ protected:
 
 private:
     enum class State { Closed, Opening, Open, Failed };
+    struct OpenJob;
     bool tryDue() const;
     bool wanted() const { return holds_ > 0 || ready_; }
     void updateWatch();
     void watch();
     void startOpening();
+    bool openerDone();
     void finishOpening();
-    bool openOffThread();
-    bool openNow();  // SDL and SDL_mixer only, once the library is loaded
+    void settle(bool opened);
+    void abandonOpener();
+    static void runOpenJob(OpenJob& job);
+    static bool openOffThread(OpenJob& job);
+    // SDL and SDL_mixer only, once the library is loaded.
+    static bool openNow(const QByteArray& streamName);
     void closeNow();
     void shutDown();
 
@@ -112,6 +123,7 @@ private:
     std::function<void()> pending_;
     QElapsedTimer pendingSince_;
     std::thread opener_;
-    std::atomic<bool> opened_{false};
+    std::shared_ptr<OpenJob> job_;  // shared with the worker, which may outlive the device
+    QElapsedTimer openingSince_;
     QByteArray streamName_;  // as the desktop's mixer shows the game
 };

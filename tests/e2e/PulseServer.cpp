@@ -1,5 +1,6 @@
 #include "PulseServer.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <QDeadlineTimer>
@@ -126,6 +127,16 @@ bool PulseServer::startPipeWire() {
         10000);
 }
 
+bool PulseServer::stopSessionManager() {
+    const auto manager = std::ranges::find_if(processes_, [](const auto& process) {
+        return process->program() == QStringLiteral("wireplumber");
+    });
+    if (manager == processes_.end()) return false;
+    end(**manager);
+    processes_.erase(manager);
+    return true;
+}
+
 bool PulseServer::waitUntil(const std::function<bool()>& ready, int timeoutMs) const {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
@@ -136,14 +147,16 @@ bool PulseServer::waitUntil(const std::function<bool()>& ready, int timeoutMs) c
     return false;
 }
 
+void PulseServer::end(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) process.kill();
+    process.waitForFinished(1000);
+}
+
 void PulseServer::stop() {
     while (!processes_.empty()) {
-        QProcess& process = *processes_.back();
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(3000)) process.kill();
-            process.waitForFinished(1000);
-        }
+        end(*processes_.back());
         processes_.pop_back();
     }
 }

@@ -35,6 +35,9 @@ public:
     bool start();
     // Ends the server, as when a desktop's sound server goes away.
     void stop();
+    // Ends PipeWire's session manager alone: the server runs on, but nothing links a new
+    // stream to the sink.
+    bool stopSessionManager();
     bool running() const;
 
     // What a client needs to reach this server and no other.
@@ -62,6 +65,7 @@ private:
     bool startPipeWire();
     QProcess* spawn(const QString& program, const QStringList& args);
     bool answers() const;
+    static void end(QProcess& process);
     bool waitUntil(const std::function<bool()>& ready, int timeoutMs) const;
 
     Kind kind_;

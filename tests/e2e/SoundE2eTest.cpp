@@ -127,6 +127,28 @@ protected:
                            : PulseServer::Kind::PulseAudio) {}
 };
 
+// Cases of PipeWire's own making.
+class SoundE2ePipeWire : public SoundE2eTest {
+protected:
+    SoundE2ePipeWire() : SoundE2eTest(PulseServer::Kind::PipeWire) {}
+
+    // Starts the game while nothing links a stream, and waits until its stream waits.
+    void startUnlinked() {
+        recorder.stop();
+        ASSERT_TRUE(pulse.stopSessionManager());
+        startGame();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(x.waitUntil(
+            [this] {
+                const auto inputs = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"),
+                                                 QStringLiteral("sink-inputs")});
+                return inputs && !inputs->trimmed().isEmpty();
+            },
+            10000))
+            << "the game opened no stream";
+    }
+};
+
 INSTANTIATE_TEST_SUITE_P(Servers, SoundE2eEachServer,
                          ::testing::Values(PulseServer::Kind::PulseAudio,
                                            PulseServer::Kind::PipeWire),
@@ -154,10 +176,11 @@ TEST_P(SoundE2eEachServer, AKeypadPressIsHeardOnlyWithSoundsOn) {
             << streams.toStdString();
         // On PipeWire, at the graph's own rate and in short cycles, so a press
         // is not held back by resampling or a long buffer.
-        if (pulse.kind() == PulseServer::Kind::PipeWire)
+        if (pulse.kind() == PulseServer::Kind::PipeWire) {
             EXPECT_TRUE(streams.contains(QStringLiteral("node.latency = \"256/48000\"")) &&
                         streams.contains(QStringLiteral("s16le 2ch 48000Hz")))
                 << streams.toStdString();
+        }
         x.stopGame();
     }
 }
@@ -293,6 +316,30 @@ TEST_F(SoundE2eOneServer, TheMusicComesBackWithTheServer) {
     x.key(QStringLiteral("Return"));  // Yes
     ASSERT_TRUE(waitForBoxGone(*ask));
     EXPECT_TRUE(recorder.waitForSilence(300, 5000)) << "the music went on after the game";
+}
+
+// Without PipeWire's session manager nothing links the game's stream, and the sound
+// system waits for ever for it: the game plays on in silence, including the music that
+// wants the device at once.
+TEST_F(SoundE2ePipeWire, TheGamePlaysOnWhileNothingLinksItsStream) {
+    setSound(true, kSustainedFile);
+    ASSERT_NO_FATAL_FAILURE(startUnlinked());
+    const int first = firstRound();
+    ASSERT_NE(first, 0) << "no game while the stream waited";
+    press(first);
+    ASSERT_EQ(watchPlayback(2).size(), 2u) << "the game did not go on";
+    EXPECT_EQ(otherWindows(), QStringList()) << "a message appeared";
+}
+
+// And the player can still quit.
+TEST_F(SoundE2ePipeWire, TheGameEndsWhileNothingLinksItsStream) {
+    constexpr QPoint kExitIcon{440, 16};
+    setSound(true);
+    ASSERT_NO_FATAL_FAILURE(startUnlinked());
+    x.click(at(window, kExitIcon));
+    const auto code = x.waitForExit(10000);
+    ASSERT_TRUE(code) << "the game did not end";
+    EXPECT_EQ(*code, 0);
 }
 
 }  // namespace
