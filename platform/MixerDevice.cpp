@@ -69,7 +69,7 @@ MixerDevice::~MixerDevice() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
     watchTimer_.stop();
     pending_ = nullptr;
-    if (state_ == State::Opening && !openerDone()) abandonOpener();
+    if (state_ == State::Opening && !waitForOpener()) abandonOpener();
     finishOpening();
     closeNow();
 }
@@ -107,7 +107,7 @@ bool MixerDevice::ensureOpen() {
         }
         startOpening();
     }
-    if (state_ == State::Opening && openerDone()) finishOpening();
+    if (state_ == State::Opening && waitForOpener()) finishOpening();
     return isOpen();
 }
 
@@ -122,7 +122,7 @@ void MixerDevice::startOpening() {
 
 // Waits for the worker no longer than the open's patience, so a stuck open holds a
 // window up once at most.
-bool MixerDevice::openerDone() {
+bool MixerDevice::waitForOpener() {
     const qint64 left = std::max<qint64>(0, kOpenPatienceMs - openingSince_.elapsed());
     std::unique_lock lock(job_->mutex);
     return job_->finished.wait_for(lock, std::chrono::milliseconds(left),

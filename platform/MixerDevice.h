@@ -61,7 +61,8 @@ public:
     // (when a try is due) and `retry` runs once the device is open; a newer retry
     // replaces an older one, as a newer sound replaces an older one on the voice.
     bool readyFor(Client& client, std::function<void()> retry);
-    // True when the device is open now: waits for an open in progress, or opens it here.
+    // True when the device is open now: starts an open if one is due, and waits for the
+    // open in progress, at most kOpenPatienceMs from its start.
     bool ensureOpen();
     bool isOpen() const { return state_ == State::Open; }
     bool opening() const { return state_ == State::Opening; }
@@ -99,7 +100,7 @@ private:
     void updateWatch();
     void watch();
     void startOpening();
-    bool openerDone();
+    bool waitForOpener();
     void finishOpening();
     void settle(bool opened);
     void abandonOpener();
