@@ -103,7 +103,7 @@ function(zelto_check_layers)
   if(violations)
     message(WARNING "Uses against the layer order:\n${violations}")
   endif()
-  if(BUILD_TESTING)
+  if(ZELTO_BUILD_TESTS)
     add_test(NAME LayerOrder
       COMMAND ${CMAKE_COMMAND} -DREPORT=${report} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LayerReport.cmake)
     set_tests_properties(LayerOrder PROPERTIES LABELS unit)
