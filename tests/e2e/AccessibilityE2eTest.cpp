@@ -22,8 +22,7 @@ const QStringList kIcons = {QStringLiteral("About ..."), QStringLiteral("Minimiz
 class AccessibilityE2eTest : public GameFixture {
 protected:
     static void SetUpTestSuite() {
-        bus = new AtspiBus;
-        if (!bus->start(QStringLiteral(ATSPI_BUS_LAUNCHER))) return;
+        if (!BoardEvents::startBus().isEmpty()) return;
         // Listening before the game starts: it asks at start-up which events anyone hears.
         lit = new AtspiEventLog("object:state-changed:checked");
         enabling = new AtspiEventLog("object:state-changed:enabled");
@@ -31,15 +30,11 @@ protected:
     static void TearDownTestSuite() {
         delete enabling;
         delete lit;
-        delete bus;
     }
 
     void SetUp() override {
-        ASSERT_TRUE(bus->error().isEmpty()) << bus->error().toStdString();
-        ASSERT_TRUE(lit->listening() && enabling->listening());
-        GameFixture::SetUp();
-        x.setGameEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->sessionAddress());
-        x.setGameEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
+        ASSERT_TRUE(lit && lit->listening() && enabling->listening());
         setRules({.mistakes = 0, .delay = 500, .playerTime = false});
     }
 
@@ -102,14 +97,12 @@ protected:
         return QString();
     }
 
-    static AtspiBus* bus;
     static AtspiEventLog* lit;
     static AtspiEventLog* enabling;
     AtspiNode app;
     std::map<QString, AtspiNode> buttons;
 };
 
-AtspiBus* AccessibilityE2eTest::bus = nullptr;
 AtspiEventLog* AccessibilityE2eTest::lit = nullptr;
 AtspiEventLog* AccessibilityE2eTest::enabling = nullptr;
 

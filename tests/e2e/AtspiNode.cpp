@@ -62,6 +62,11 @@ QString AtspiNode::path() const {
     return object_ ? QString::fromUtf8(ATSPI_OBJECT(object_.get())->path) : QString();
 }
 
+QString AtspiNode::busName() const {
+    const AtspiObject* object = object_ ? ATSPI_OBJECT(object_.get()) : nullptr;
+    return object && object->app ? QString::fromUtf8(object->app->bus_name) : QString();
+}
+
 std::vector<AtspiNode> AtspiNode::children() const {
     std::vector<AtspiNode> out;
     if (!object_) return out;

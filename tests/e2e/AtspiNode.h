@@ -25,6 +25,8 @@ public:
     bool has(AtspiStateType state) const;
     // The object's address within its application; events name their source by it.
     QString path() const;
+    // Its application's name on the accessibility bus; events name their sender by it.
+    QString busName() const;
     std::vector<AtspiNode> children() const;
     // Everything below, depth first.
     std::vector<AtspiNode> descendants() const;

@@ -1,5 +1,5 @@
-// Whole games in the real window: the test reads the lit board off screenshots and
-// answers with keypad keys, as a player would.
+// Whole games in the real window: the test follows the lit board as a screen reader
+// hears it and answers with keypad keys, as a player would.
 #include <iostream>
 
 #include "GameFixture.h"
@@ -18,7 +18,7 @@ TEST_F(GameE2eTest, CorrectRoundsThenAWrongPressMakesARecord) {
     setRules({.mistakes = 0, .delay = 1000, .playerTime = false});
     const QByteArray before = config();
     startGame();
-    x.key(QStringLiteral("F2"));
+    newGame();
 
     const int rounds = 3;
     std::vector<int> previous;
@@ -28,7 +28,7 @@ TEST_F(GameE2eTest, CorrectRoundsThenAWrongPressMakesARecord) {
         ASSERT_EQ(static_cast<int>(steps.size()), round) << "round " << round;
         // One sequence serves the whole game: each round repeats the last one.
         for (size_t i = 0; i < previous.size(); ++i) EXPECT_EQ(steps[i], previous[i]);
-        for (int step : steps) press(step);
+        pressAll(steps);
         previous = steps;
     }
 
@@ -71,7 +71,7 @@ TEST_F(GameE2eTest, CorrectRoundsThenAWrongPressMakesARecord) {
 TEST_F(GameE2eTest, TimeOutAndMistakeReplayTheRoundUntilNoneIsLeft) {
     setRules({.mistakes = 2, .delay = 500, .playerTime = true});
     startGame();
-    x.key(QStringLiteral("F2"));
+    newGame();
     const std::vector<int> first = watchPlayback(1);
     ASSERT_EQ(first.size(), 1u);
     press(first[0]);
@@ -86,11 +86,12 @@ TEST_F(GameE2eTest, TimeOutAndMistakeReplayTheRoundUntilNoneIsLeft) {
     press(steps[0] == 1 ? 2 : 1);  // a wrong press: shown again once more
     EXPECT_EQ(watchPlayback(2), steps) << "no replay after the mistake";
     EXPECT_TRUE(x.findWindows(kMainTitle).size() == 1) << "the game ended too early";
-    for (int step : steps) press(step);
+    pressAll(steps);
 
     const std::vector<int> third = watchPlayback(3);
     ASSERT_EQ(third.size(), 3u);
-    EXPECT_TRUE(boardStaysDark(1500)) << "waiting before the first press is free";
+    // A time-out would show the round again within 0.5 s and six ticks of 0.25 s.
+    EXPECT_TRUE(boardStaysDark(3000)) << "waiting before the first press is free";
     EXPECT_EQ(x.findWindows(kMainTitle).size(), 1);
     press(third[0]);  // no mistake left: this time-out ends the game
     finishGameOver();
@@ -105,7 +106,7 @@ TEST_F(GameE2eTest, QuitAsksAndNoGoesOnWhileYesRecordsNothing) {
     setRules({.mistakes = 0, .delay = 1000, .playerTime = false});
     const QByteArray before = config();
     startGame();
-    x.key(QStringLiteral("F2"));
+    newGame();
     // Asked during the three silent ticks before the first flash.
     x.key(QStringLiteral("F3"));
     auto ask = waitForBox(kMainTitle);
@@ -116,20 +117,20 @@ TEST_F(GameE2eTest, QuitAsksAndNoGoesOnWhileYesRecordsNothing) {
     const std::vector<int> first = watchPlayback(1);
     ASSERT_EQ(first.size(), 1u) << "the game did not go on after No";
     press(first[0]);
-    ASSERT_TRUE(x.waitUntil([&] { return litButton(boardShot()) != 0; }, 10000, 5))
-        << "no second round";
+    ASSERT_TRUE(board.flashWithin(XSession::kPatienceMs)) << "no second round";
 
     x.key(QStringLiteral("F3"));  // during the playback of round 2
     ask = waitForBox(kMainTitle);
     ASSERT_TRUE(ask) << "no confirmation box";
     x.key(QStringLiteral("Return"));  // Yes, the default
     ASSERT_TRUE(waitForBoxGone(*ask));
+    board.skipToNow();  // the flashes shown while it asked
     x.focus(window);
     EXPECT_TRUE(boardStaysDark(3000)) << "the playback went on after Yes";
     EXPECT_EQ(x.findWindows(kMainTitle).size(), 1) << "no game-over box after a quit";
     EXPECT_TRUE(config() == before) << "a quit records nothing";
 
-    x.key(QStringLiteral("F2"));  // idle again: a new game can start
+    newGame();  // idle again: a new game can start
     EXPECT_EQ(watchPlayback(1).size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include "AppDirConfig.h"
 #include "SettledPicture.h"
@@ -19,12 +20,24 @@ QByteArray readFile(const QString& path) {
 bool onRim(int dx, int dy) {
     return dx < 16 || dx >= 48 || dy < 16 || dy >= 48;
 }
+
+// The buses outlive every test of the program; they end with it.
+class BusEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { BoardEvents::stopBus(); }
+};
+[[maybe_unused]] ::testing::Environment* const busEnvironment =
+    ::testing::AddGlobalTestEnvironment(new BusEnvironment);
 }  // namespace
 
 const QString GameFixture::kMainTitle = QStringLiteral("^Zelto 2000$");
 
 void GameFixture::SetUp() {
+    const QString busError = BoardEvents::startBus();
+    ASSERT_TRUE(busError.isEmpty()) << busError.toStdString();
     ASSERT_TRUE(x.startServer()) << "Xvfb did not start";
+    x.setGameEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), BoardEvents::bus().sessionAddress());
+    x.setGameEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     appDir = x.makeAppDir(QStringLiteral(ZELTO_APPDIR));
     ASSERT_FALSE(appDir.isEmpty());
 }
@@ -47,18 +60,20 @@ void GameFixture::startGame() {
     window = *main;
     frame = x.windowGeometry(window);
     x.focus(window);
+    ASSERT_TRUE(board.follow(x.gamePid(), XSession::kPatienceMs))
+        << "the board never showed up on the accessibility bus";
     ASSERT_TRUE(waitForSettledPicture(
         x, [this] { return boardShot(); }, idle))
         << "the main window never finished painting";
 }
 
-QByteArray GameFixture::config() const {
-    return readFile(appDir + QStringLiteral("/Config.dat"));
+void GameFixture::newGame() {
+    board.skipToNow();
+    x.key(QStringLiteral("F2"));
 }
 
-int GameFixture::litButton(const QImage& shot) const {
-    const std::vector<int> changed = changedButtons(shot);
-    return changed.empty() ? 0 : changed.front();
+QByteArray GameFixture::config() const {
+    return readFile(appDir + QStringLiteral("/Config.dat"));
 }
 
 std::vector<int> GameFixture::changedButtons(const QImage& shot) const {
@@ -78,22 +93,13 @@ std::vector<int> GameFixture::changedButtons(const QImage& shot) const {
 }
 
 std::vector<int> GameFixture::watchPlayback(int length) {
-    std::vector<int> seen;
-    int current = 0;
-    x.waitUntil(
-        [&] {
-            const int lit = litButton(boardShot());
-            if (lit != 0 && lit != current) seen.push_back(lit);
-            // A dark tick separates two flashes of the same button.
-            current = lit;
-            return static_cast<int>(seen.size()) >= length && lit == 0;
-        },
-        30000 + 2500 * length, 5);
-    return seen;
+    return board.playback(XSession::kPatienceMs + 2500 * length);
 }
 
-bool GameFixture::boardStaysDark(int ms) {
-    return !x.waitUntil([&] { return litButton(boardShot()) != 0; }, ms, 5);
+void GameFixture::pressAll(const std::vector<int>& steps) const {
+    QStringList args = {QStringLiteral("key")};
+    for (int step : steps) args << QStringLiteral("KP_%1").arg(step);
+    x.xdotool(args);
 }
 
 std::optional<QString> GameFixture::waitForBox(const QString& titlePattern, int timeoutMs) {

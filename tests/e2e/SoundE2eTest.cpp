@@ -72,21 +72,32 @@ protected:
 
     // Starts a game and watches its first round; returns the button shown.
     int firstRound() {
-        x.key(QStringLiteral("F2"));
+        newGame();
         const std::vector<int> steps = watchPlayback(1);
         return steps.size() == 1 ? steps[0] : 0;
     }
 
-    // Presses a board button once the sink is quiet; the point of the press, or nothing
-    // when the board did not show it pressed.
-    std::optional<qint64> pressHeld(int n) {
+    struct Press {
+        qint64 at;    // the point in the recording just before the key went down
+        int soundMs;  // how much recording after it may pass before its sound starts
+    };
+
+    // Presses a board button once the sink is quiet; nothing when the board did not show
+    // it pressed. Its sound may start up to 0.7 s after the game took the key, however
+    // long a busy machine kept the key from the game.
+    std::optional<Press> pressHeld(int n) {
         recorder.waitForSilence(300, 5000);
         const qint64 at = recorder.now();
         x.keyDown(QStringLiteral("KP_%1").arg(n));
-        const bool shown = x.waitUntil([&] { return litButton(boardShot()) == n; }, 3000, 5);
+        const bool shown = board.litWithin(n, XSession::kPatienceMs);
+        const qint64 taken = recorder.now();
         x.keyUp(QStringLiteral("KP_%1").arg(n));
         if (!shown) return std::nullopt;
-        return at;
+        return Press{at, SinkRecorder::ms(taken - at) + 700};
+    }
+
+    std::optional<qint64> soundOf(const Press& press) const {
+        return recorder.waitForSound(press.at, press.soundMs);
     }
 
     // The loudness of the `ms` after the next clear sound from `from` on.
@@ -167,7 +178,7 @@ TEST_P(SoundE2eEachServer, AKeypadPressIsHeardOnlyWithSoundsOn) {
         ASSERT_NE(shown, 0) << "no first round";
         const auto pressed = pressHeld(shown);
         ASSERT_TRUE(pressed) << "the press did not show on the board";
-        EXPECT_EQ(recorder.waitForSound(*pressed, 700).has_value(), sounds)
+        EXPECT_EQ(soundOf(*pressed).has_value(), sounds)
             << (sounds ? "the press was not heard" : "the press was heard with sounds off");
         // The desktop's mixer shows the stream under the game's name.
         const QString streams = pulse.pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")})
@@ -262,7 +273,7 @@ TEST_P(SoundE2eEachServer, TheGameOutlivesTheSoundServer) {
     std::vector<int> steps = {firstRound()};
     ASSERT_NE(steps[0], 0);
     const auto pressed = pressHeld(steps[0]);
-    ASSERT_TRUE(pressed && recorder.waitForSound(*pressed, 700)) << "the first press was silent";
+    ASSERT_TRUE(pressed && soundOf(*pressed)) << "the first press was silent";
 
     recorder.stop();
     pulse.stop();
@@ -283,7 +294,7 @@ TEST_P(SoundE2eEachServer, TheGameOutlivesTheSoundServer) {
         for (int step : steps) {
             const auto at = pressHeld(step);
             ASSERT_TRUE(at) << "the board ignored a press";
-            heard = heard || recorder.waitForSound(*at, 700).has_value();
+            heard = heard || soundOf(*at).has_value();
         }
     }
     EXPECT_TRUE(heard) << "no press was heard after the server came back";
