@@ -1,5 +1,7 @@
 #include "BoardEvents.h"
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -7,6 +9,14 @@ namespace {
 const QString kChecked = QStringLiteral("object:state-changed:checked");
 const QString kEnabled = QStringLiteral("object:state-changed:enabled");
 constexpr int kPollMs = 5;
+
+// The buses outlive every test of the program; they end with it.
+class BusEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { BoardEvents::stopBus(); }
+};
+[[maybe_unused]] ::testing::Environment* const busEnvironment =
+    ::testing::AddGlobalTestEnvironment(new BusEnvironment);
 }  // namespace
 
 AtspiBus* BoardEvents::bus_ = nullptr;

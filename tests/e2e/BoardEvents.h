@@ -20,6 +20,12 @@ public:
     // who listens. An error message when they could not start, empty otherwise.
     static QString startBus();
     static const AtspiBus& bus() { return *bus_; }
+    // What a game needs to talk to the buses, as environment variables.
+    template <typename Session>
+    static void reach(Session& session) {
+        session.setGameEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->sessionAddress());
+        session.setGameEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    }
     // Ends the buses once the last test is done.
     static void stopBus();
 

@@ -20,14 +20,6 @@ QByteArray readFile(const QString& path) {
 bool onRim(int dx, int dy) {
     return dx < 16 || dx >= 48 || dy < 16 || dy >= 48;
 }
-
-// The buses outlive every test of the program; they end with it.
-class BusEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { BoardEvents::stopBus(); }
-};
-[[maybe_unused]] ::testing::Environment* const busEnvironment =
-    ::testing::AddGlobalTestEnvironment(new BusEnvironment);
 }  // namespace
 
 const QString GameFixture::kMainTitle = QStringLiteral("^Zelto 2000$");
@@ -36,8 +28,7 @@ void GameFixture::SetUp() {
     const QString busError = BoardEvents::startBus();
     ASSERT_TRUE(busError.isEmpty()) << busError.toStdString();
     ASSERT_TRUE(x.startServer()) << "Xvfb did not start";
-    x.setGameEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), BoardEvents::bus().sessionAddress());
-    x.setGameEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    BoardEvents::reach(x);
     appDir = x.makeAppDir(QStringLiteral(ZELTO_APPDIR));
     ASSERT_FALSE(appDir.isEmpty());
 }

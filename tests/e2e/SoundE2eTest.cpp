@@ -16,6 +16,8 @@ const QString kSustainedFile = QStringLiteral("Sustained.mid");
 constexpr int kStepsMs = 6000;
 constexpr int kSustainedMs = 2500;
 constexpr int kCompareMs = 2000;
+// Heard of a start: the compared stretch and room for the gaps of a starved player.
+constexpr int kHeardMs = 4000;
 // Two plays of the same start differ only by where 10 ms blocks fall.
 constexpr int kShiftMs = 30;
 
@@ -66,7 +68,7 @@ protected:
         startGame();
         if (HasFatalFailure()) return false;
         const bool heard = recorder.waitForSound(launched, 15000).has_value();
-        EXPECT_TRUE(recorder.waitForSilence(500, 10000)) << "the jingle never ends";
+        EXPECT_TRUE(recorder.waitForSilence(500, XSession::kPatienceMs)) << "the jingle never ends";
         return heard;
     }
 
@@ -101,11 +103,22 @@ protected:
     }
 
     // The loudness of the `ms` after the next clear sound from `from` on.
-    std::optional<Envelope> startHeard(qint64 from, int withinMs, int ms = kCompareMs) {
+    std::optional<Envelope> startHeard(qint64 from, int withinMs, int ms) {
         const auto onset = recorder.waitForSound(from, withinMs);
-        if (!onset || !recorder.waitUntilRecorded(*onset + SinkRecorder::frames(ms), ms + 3000))
+        if (!onset || !recorder.waitUntilRecorded(*onset + SinkRecorder::frames(ms),
+                                                  ms + XSession::kPatienceMs))
             return std::nullopt;
         return recorder.envelope(*onset, *onset + SinkRecorder::frames(ms));
+    }
+
+    // How a piece without rests starts after `from`. A player starved on a busy machine
+    // runs dry and cuts silence into what the sink plays, then goes on where it was:
+    // closed up, those gaps leave the piece as the synthesizer played it.
+    std::optional<Envelope> pieceStart(qint64 from, int withinMs) {
+        const auto heard = startHeard(from, withinMs, kHeardMs);
+        if (!heard) return std::nullopt;
+        std::cerr << "longest gap in the start heard: " << heard->longestSilenceMs() << " ms\n";
+        return heard->sounding();
     }
 
     // Visible windows of the game besides the main window: a message box, for one.
@@ -155,7 +168,7 @@ protected:
                                                  QStringLiteral("sink-inputs")});
                 return inputs && !inputs->trimmed().isEmpty();
             },
-            10000))
+            XSession::kPatienceMs))
             << "the game opened no stream";
     }
 };
@@ -202,11 +215,11 @@ TEST_F(SoundE2eTest, InGameMusicLoopsWithoutAGap) {
     startAfterJingle();
     const qint64 f2 = recorder.now();
     x.key(QStringLiteral("F2"));
-    const auto onset = recorder.waitForSound(f2, 10000);
+    const auto onset = recorder.waitForSound(f2, 15000);
     ASSERT_TRUE(onset) << "no music after F2";
     // Two passes and both seams after them, with room for a late seam.
     const qint64 end = *onset + SinkRecorder::frames(2 * kSustainedMs + 700);
-    ASSERT_TRUE(recorder.waitUntilRecorded(end, 15000));
+    ASSERT_TRUE(recorder.waitUntilRecorded(end, XSession::kPatienceMs));
     const Envelope music = recorder.envelope(*onset, end);
     std::cerr << "longest silence over two passes: " << music.longestSilenceMs() << " ms\n";
     EXPECT_LT(music.longestSilenceMs(), 250) << "the loop has a gap";
@@ -223,20 +236,24 @@ TEST_F(SoundE2eTest, PlayAfterStopInTheMusicDialogStartsFromTheTop) {
     clickIn(*dialog, {6 + 40, 8 + 6});  // the first entry: A Steps.mid
     qint64 clicked = recorder.now();
     clickIn(*dialog, {156 + 32, 36 + 10});  // Play
-    const auto first = startHeard(clicked, 5000, 3000);
+    const auto first = pieceStart(clicked, 15000);
     ASSERT_TRUE(first) << "Play was not heard";
+    ASSERT_GE(first->ms(), kCompareMs + 1000) << "the piece stopped";
     // The piece itself must tell its start from a later stretch.
     EXPECT_LT(Envelope::correlation(first->slice(0, kCompareMs), first->slice(1000, kCompareMs),
                                     kShiftMs),
               0.5)
         << "the test piece sounds the same all through";
     clickIn(*dialog, {156 + 32, 80 + 10});  // Stop
-    ASSERT_TRUE(recorder.waitForSilence(300, 5000)) << "Stop did not silence the piece";
+    ASSERT_TRUE(recorder.waitForSilence(300, XSession::kPatienceMs))
+        << "Stop did not silence the piece";
     clicked = recorder.now();
     clickIn(*dialog, {156 + 32, 36 + 10});  // Play
-    const auto second = startHeard(clicked, 5000);
+    const auto second = pieceStart(clicked, 15000);
     ASSERT_TRUE(second) << "the second Play was not heard";
-    const double alike = Envelope::correlation(first->slice(0, kCompareMs), *second, kShiftMs);
+    ASSERT_GE(second->ms(), kCompareMs) << "the piece stopped";
+    const double alike =
+        Envelope::correlation(first->slice(0, kCompareMs), second->slice(0, kCompareMs), kShiftMs);
     std::cerr << "Play, Stop, Play: correlation of the starts " << alike << '\n';
     EXPECT_GT(alike, 0.9) << "the second Play did not start at the top";
 }
@@ -249,8 +266,9 @@ TEST_F(SoundE2eTest, EachGameStartsItsMusicFromTheTop) {
     for (Envelope& start : starts) {
         const qint64 f2 = recorder.now();
         x.key(QStringLiteral("F2"));
-        const auto heard = startHeard(f2, 10000, 3000);
+        const auto heard = pieceStart(f2, 15000);
         ASSERT_TRUE(heard) << "no music after F2";
+        ASSERT_GE(heard->ms(), kCompareMs) << "the music stopped";
         start = heard->slice(0, kCompareMs);
         x.key(QStringLiteral("F3"));
         const auto ask = waitForBox(QStringLiteral("^Zelto 2000"));
@@ -258,7 +276,8 @@ TEST_F(SoundE2eTest, EachGameStartsItsMusicFromTheTop) {
         x.key(QStringLiteral("Return"));  // Yes
         ASSERT_TRUE(waitForBoxGone(*ask));
         x.focus(window);
-        ASSERT_TRUE(recorder.waitForSilence(300, 5000)) << "the music went on after the game";
+        ASSERT_TRUE(recorder.waitForSilence(300, XSession::kPatienceMs))
+            << "the music went on after the game";
     }
     const double alike = Envelope::correlation(starts[0], starts[1], kShiftMs);
     std::cerr << "two games: correlation of the music's starts " << alike << '\n';
@@ -308,7 +327,7 @@ TEST_F(SoundE2eOneServer, TheMusicComesBackWithTheServer) {
     startAfterJingle();
     const qint64 f2 = recorder.now();
     x.key(QStringLiteral("F2"));
-    ASSERT_TRUE(recorder.waitForSound(f2, 10000)) << "no music after F2";
+    ASSERT_TRUE(recorder.waitForSound(f2, 15000)) << "no music after F2";
 
     recorder.stop();
     pulse.stop();
@@ -326,7 +345,8 @@ TEST_F(SoundE2eOneServer, TheMusicComesBackWithTheServer) {
     ASSERT_TRUE(ask) << "no confirmation box";
     x.key(QStringLiteral("Return"));  // Yes
     ASSERT_TRUE(waitForBoxGone(*ask));
-    EXPECT_TRUE(recorder.waitForSilence(300, 5000)) << "the music went on after the game";
+    EXPECT_TRUE(recorder.waitForSilence(300, XSession::kPatienceMs))
+        << "the music went on after the game";
 }
 
 // Without PipeWire's session manager nothing links the game's stream, and the sound

@@ -199,7 +199,9 @@ QString SwaySession::makeAppDir(const QString& sourceAppDir) {
 
 bool SwaySession::launchGame(const QString& binary, const QString& appDir) {
     game_ = std::make_unique<QProcess>();
-    game_->setProcessEnvironment(waylandGameEnv(clientEnv()));
+    QProcessEnvironment env = waylandGameEnv(clientEnv());
+    env.insert(gameEnv_);
+    game_->setProcessEnvironment(env);
     game_->setWorkingDirectory(appDir);
     game_->setStandardOutputFile(work_.filePath(QStringLiteral("game.out")));
     game_->setStandardErrorFile(work_.filePath(QStringLiteral("game.err")));

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,9 @@ public:
     QString makeAppDir(const QString& sourceAppDir);
     // The game logs the requests it makes of the compositor to its error output.
     bool launchGame(const QString& binary, const QString& appDir);
+    // An environment variable for the games launched from now on.
+    void setGameEnv(const QString& name, const QString& value) { gameEnv_.insert(name, value); }
+    qint64 gamePid() const { return game_ ? game_->processId() : 0; }
     bool gameRunning() const;
     void stopGame();
     QString gameOutput() const;
@@ -73,4 +77,5 @@ private:
     std::unique_ptr<QProcess> sway_;
     std::unique_ptr<QProcess> keyboard_;
     std::unique_ptr<QProcess> game_;
+    QProcessEnvironment gameEnv_;
 };

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "AppDirConfig.h"
+#include "BoardEvents.h"
 #include "ConfigRecord.h"
 #include "SettledPicture.h"
 #include "SwaySession.h"
@@ -17,9 +18,6 @@
 
 namespace {
 const QString kMainTitle = QStringLiteral("Zelto 2000");
-// Board buttons 1..9 as on the keypad: 7 8 9 on top.
-const QPoint kButtonPos[9] = {{32, 224},  {112, 224}, {192, 224}, {32, 144}, {112, 144},
-                              {192, 144}, {32, 64},   {112, 64},  {192, 64}};
 
 class WaylandE2eTest : public ::testing::Test {
 protected:
@@ -30,14 +28,16 @@ protected:
             std::cout << "SKIP: Wayland end-to-end tests: " << lack->toStdString() << std::endl;
             GTEST_SKIP() << lack->toStdString();
         }
+        const QString busError = BoardEvents::startBus();
+        ASSERT_TRUE(busError.isEmpty()) << busError.toStdString();
         ASSERT_TRUE(sway.start()) << "sway did not start:\n" << sway.log().toStdString();
+        BoardEvents::reach(sway);
         appDir = sway.makeAppDir(QStringLiteral(ZELTO_APPDIR));
         ASSERT_FALSE(appDir.isEmpty());
         writeRules();
     }
 
-    // No mistake, no clock, no music, and flashes of half a second, which screenshots
-    // catch on a busy machine too.
+    // No mistake, no clock, no music, and flashes of half a second.
     void writeRules() const {
         ASSERT_TRUE(editAppDirConfig(appDir, [](ConfigRecord& rec) {
             rec.MistakesAllowed = 0;
@@ -59,6 +59,8 @@ protected:
                                [](const Window& w) { return w.content.size() == QSize(456, 352); });
         ASSERT_TRUE(found) << "no main window";
         main = *found;
+        ASSERT_TRUE(board.follow(sway.gamePid(), SwaySession::kPatienceMs))
+            << "the board never showed up on the accessibility bus";
         ASSERT_TRUE(waitForSettledPicture(
             sway, [this] { return shot(); }, idle))
             << "the main window never finished painting";
@@ -79,38 +81,8 @@ protected:
             SwaySession::kPatienceMs, 0);
     }
 
-    // The board buttons whose rim differs from the idle board: the lit ones.
-    std::vector<int> changedButtons(const QImage& picture) const {
-        std::vector<int> changed;
-        if (picture.size() != idle.size()) return changed;
-        for (int n = 1; n <= 9; ++n) {
-            const QPoint o = kButtonPos[n - 1];
-            int differing = 0;
-            for (int dy = 4; dy < 60; dy += 4)
-                for (int dx = 4; dx < 60; dx += 4)
-                    if ((dx < 16 || dx >= 48 || dy < 16 || dy >= 48) &&
-                        picture.pixel(o.x() + dx, o.y() + dy) != idle.pixel(o.x() + dx, o.y() + dy))
-                        ++differing;
-            if (differing > 30) changed.push_back(n);
-        }
-        return changed;
-    }
-
-    // Watches one playback of `length` steps and returns the buttons it lit.
-    std::vector<int> watchPlayback(int length) {
-        std::vector<int> seen;
-        int current = 0;
-        sway.waitUntil(
-            [&] {
-                const std::vector<int> changed = changedButtons(shot());
-                const int lit = changed.empty() ? 0 : changed.front();
-                if (lit != 0 && lit != current) seen.push_back(lit);
-                current = lit;  // a dark tick separates two flashes of the same button
-                return static_cast<int>(seen.size()) >= length && lit == 0;
-            },
-            30000, 5);
-        return seen;
-    }
+    // The buttons the computer lights in its next playback, as a screen reader hears them.
+    std::vector<int> watchPlayback() { return board.playback(SwaySession::kPatienceMs); }
 
     void press(int n) const { ASSERT_TRUE(sway.key(QStringLiteral("KP_%1").arg(n))); }
 
@@ -202,6 +174,7 @@ protected:
     }
 
     SwaySession sway;
+    BoardEvents board;
     QString appDir;
     Window main;
     QImage idle;
@@ -216,10 +189,10 @@ TEST_F(WaylandE2eTest, AKeypadRoundAndTheRecordBoxesOnACleanStart) {
     EXPECT_GT(colours.size(), 50u) << "the board looks blank";
 
     ASSERT_TRUE(sway.key(QStringLiteral("F2")));
-    const std::vector<int> first = watchPlayback(1);
+    const std::vector<int> first = watchPlayback();
     ASSERT_EQ(first.size(), 1u) << inputReport();
     press(first[0]);
-    const std::vector<int> second = watchPlayback(2);
+    const std::vector<int> second = watchPlayback();
     ASSERT_EQ(second.size(), 2u) << "the keypad press was not taken; " << inputReport();
     EXPECT_EQ(second[0], first[0]);
     press(second[0] == 1 ? 2 : 1);  // wrong: the game is over with a score of 1

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 Envelope Envelope::of(const std::vector<std::int16_t>& stereo) {
     Envelope e;
@@ -28,6 +29,13 @@ Envelope Envelope::slice(int fromMs, int lengthMs) const {
     const size_t from = std::min(blocks_.size(), size_t(std::max(0, fromMs / kBlockMs)));
     const size_t to = std::min(blocks_.size(), from + size_t(std::max(0, lengthMs / kBlockMs)));
     e.blocks_.assign(blocks_.begin() + from, blocks_.begin() + to);
+    return e;
+}
+
+Envelope Envelope::sounding() const {
+    Envelope e;
+    std::copy_if(blocks_.begin(), blocks_.end(), std::back_inserter(e.blocks_),
+                 [](double rms) { return rms >= kSilentRms; });
     return e;
 }
 

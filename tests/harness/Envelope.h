@@ -22,6 +22,9 @@ public:
     int longestSilenceMs() const;
     // A stretch of this envelope, in milliseconds from its start.
     Envelope slice(int fromMs, int lengthMs) const;
+    // The sounding blocks alone: what a piece without rests plays, with the gaps that a
+    // starved player left in it closed up.
+    Envelope sounding() const;
 
     // The normalized correlation of the blocks both have, at the best of the shifts of
     // up to `maxShiftMs` either way: 1 for the same shape of loudness over time.

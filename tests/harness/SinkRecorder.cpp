@@ -12,6 +12,7 @@
 namespace {
 constexpr int kFrameBytes = 4;
 constexpr int kPollMs = 10;
+constexpr int kStallMs = 30000;
 }  // namespace
 
 SinkRecorder::SinkRecorder(const PulseServer& server) : server_(server) {}
@@ -91,8 +92,9 @@ std::optional<qint64> SinkRecorder::firstLoud(qint64 from, qint64 to) const {
 
 std::optional<qint64> SinkRecorder::waitForSound(qint64 from, int withinMs) const {
     const qint64 end = from + frames(withinMs);
-    // The wall clock only guards against a recording that stalls.
-    QDeadlineTimer deadline(withinMs + 3000);
+    // The wall clock only guards against a recording that stalls, not one that a busy
+    // machine holds up for a while.
+    QDeadlineTimer deadline(withinMs + kStallMs);
     qint64 scanned = from;
     while (true) {
         const qint64 upTo = std::min(now(), end);

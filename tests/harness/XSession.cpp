@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,33 +39,33 @@ QProcessEnvironment XSession::env() const {
 }
 
 bool XSession::startServer() {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const int number = 100 + QRandomGenerator::global()->bounded(800);
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) continue;
-        display_ = QStringLiteral(":%1").arg(number);
-        server_ = std::make_unique<QProcess>();
-        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_->start(
-            QStringLiteral("Xvfb"),
-            {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-             QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-             // Without it the server resets when its last client leaves, and a game
-             // started at that moment finds no display.
-             QStringLiteral("-noreset")});
-        if (!server_->waitForStarted(5000)) return false;
-        const bool up = waitUntil(
-            [this] {
-                QProcess probe;
-                probe.setProcessEnvironment(env());
-                probe.start(QStringLiteral("xdpyinfo"), {});
-                return probe.waitForFinished(2000) && probe.exitCode() == 0;
-            },
-            10000, 100);
-        if (up) return true;
-        server_->kill();
-        server_->waitForFinished(1000);
-    }
-    return false;
+    // The server picks a free display itself and names it: two test programs that chose
+    // the same number at once would end up sharing one server.
+    server_ = std::make_unique<QProcess>();
+    server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"),
+                    // Without it the server resets when its last client leaves, and a game
+                    // started at that moment finds no display.
+                    QStringLiteral("-noreset")});
+    if (!server_->waitForStarted(5000)) return false;
+    QDeadlineTimer deadline(kPatienceMs);
+    while (!server_->canReadLine() && server_->state() == QProcess::Running &&
+           !deadline.hasExpired())
+        server_->waitForReadyRead(200);
+    const QByteArray number = server_->readLine().trimmed();
+    if (number.isEmpty()) return false;
+    display_ = QStringLiteral(":") + QString::fromLatin1(number);
+    return waitUntil(
+        [this] {
+            QProcess probe;
+            probe.setProcessEnvironment(env());
+            probe.start(QStringLiteral("xdpyinfo"), {});
+            return probe.waitForFinished(5000) && probe.exitCode() == 0;
+        },
+        kPatienceMs, 100);
 }
 
 QString XSession::makeAppDir(const QString& sourceAppDir) {
