@@ -1,5 +1,6 @@
 // The settings dialogs in the real window: their changes show on the board at once.
 #include "GameFixture.h"
+#include "SettledPicture.h"
 
 namespace {
 
@@ -29,8 +30,21 @@ TEST_F(SettingsE2eTest, AnotherSkinIsDrawnOnceChosen) {
     x.key(QStringLiteral("F5"));
     const auto dialog = waitForBox(QStringLiteral("^Skin Selection$"));
     ASSERT_TRUE(dialog) << "no skin selection dialog";
-    x.click(at(*dialog, {6 + 30, 8 + 6}));  // the first entry, then the last
+    // The first entry, then the last. A key may reach the game after a later click (a
+    // screen reader hears it first): each step waits until the dialog shows its choice.
+    const auto dialogShot = [&] { return x.screenshot().copy(x.windowGeometry(*dialog)); };
+    QImage shown;
+    ASSERT_TRUE(waitForSettledPicture(x, dialogShot, shown));
+    const auto waitForChange = [&] {
+        const QImage before = shown;
+        return x.waitUntil(
+            [&] { return waitForSettledPicture(x, dialogShot, shown) && shown != before; },
+            XSession::kPatienceMs);
+    };
+    x.click(at(*dialog, {6 + 30, 8 + 6}));
+    ASSERT_TRUE(waitForChange()) << "no preview of the first entry";
     x.key(QStringLiteral("End"));
+    ASSERT_TRUE(waitForChange()) << "no preview of the last entry";
     x.click(at(*dialog, {114 + 36, 128 + 12}));  // Ok
     ASSERT_TRUE(waitForBoxGone(*dialog));
 
