@@ -23,12 +23,31 @@ struct ErrorManager {
     std::longjmp(err->jump, 1);
 }
 
+[[noreturn]] void abortDecode(j_common_ptr info, const char* why) {
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(err->message, sizeof err->message, "%s", why);
+    std::longjmp(err->jump, 1);
+}
+
+// The end of the file, or a marker where pixel data should be, or the end-of-image
+// marker where a restart marker should be.
+bool endsEarly(const jpeg_error_mgr& err) {
+    constexpr int kEndOfImage = 0xD9;
+    return err.msg_code == JWRN_JPEG_EOF || err.msg_code == JWRN_HIT_MARKER ||
+           (err.msg_code == JWRN_MUST_RESYNC && err.msg_parm.i[0] == kEndOfImage);
+}
+
 // Harmless corrupt-data warnings are let through, but a picture that ends early is
 // broken: libjpeg would quietly fill the rest with gray.
 void emitMessage(j_common_ptr info, int level) {
     if (level >= 0) return;
-    if (info->err->msg_code == JWRN_JPEG_EOF) info->err->error_exit(info);
+    if (endsEarly(*info->err)) info->err->error_exit(info);
     info->err->num_warnings++;
+}
+
+void progressMonitor(j_common_ptr info) {
+    const auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    if (d->input_scan_number > kMaxScans) abortDecode(info, "JPEG picture has too many scans");
 }
 
 void outputMessage(j_common_ptr) {}
@@ -38,12 +57,14 @@ void outputMessage(j_common_ptr) {}
 struct Decompress {
     jpeg_decompress_struct info{};
     ErrorManager err{};
+    jpeg_progress_mgr progress{};
 
     Decompress() {
         info.err = jpeg_std_error(&err.pub);
         err.pub.error_exit = errorExit;
         err.pub.emit_message = emitMessage;
         err.pub.output_message = outputMessage;
+        progress.progress_monitor = progressMonitor;
     }
     ~Decompress() { jpeg_destroy_decompress(&info); }
     Decompress(const Decompress&) = delete;
@@ -57,6 +78,8 @@ bool isCmyk(const jpeg_decompress_struct& info) {
 bool readHeader(Decompress& d, const QByteArray& bytes) {
     if (setjmp(d.err.jump)) return false;
     jpeg_create_decompress(&d.info);
+    d.info.mem->max_memory_to_use = kMaxWorkBytes;
+    d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) ERREXIT(&d.info, JERR_NO_IMAGE);
@@ -66,6 +89,30 @@ bool readHeader(Decompress& d, const QByteArray& bytes) {
         d.info.out_color_space = JCS_CMYK;
     else
         d.info.out_color_space = JCS_RGB;
+    return true;
+}
+
+// The smallest of libjpeg's scales whose output still covers `target`.
+bool chooseScale(Decompress& d, QSize target) {
+    if (setjmp(d.err.jump)) return false;
+    for (const unsigned denom : {8U, 4U, 2U, 1U}) {
+        d.info.scale_num = 1;
+        d.info.scale_denom = denom;
+        jpeg_calc_output_dimensions(&d.info);
+        if (d.info.output_width >= JDIMENSION(target.width()) &&
+            d.info.output_height >= JDIMENSION(target.height()))
+            return true;
+    }
+    return true;
+}
+
+// A progressive picture is whole only once every coefficient of every component has
+// had its last scan; one that stops between scans ends early too.
+bool progressiveComplete(const jpeg_decompress_struct& info) {
+    if (!info.progressive_mode) return true;
+    for (int c = 0; c < info.num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (info.coef_bits[c][k] != 0) return false;
     return true;
 }
 
@@ -80,6 +127,10 @@ void cmykToRgb(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
 bool readPixels(Decompress& d, QImage& image, JSAMPLE* cmykRow) {
     if (setjmp(d.err.jump)) return false;
     jpeg_start_decompress(&d.info);
+    // A progressive picture has been read whole by now.
+    if (!progressiveComplete(d.info))
+        abortDecode(reinterpret_cast<j_common_ptr>(&d.info),
+                    "JPEG picture ends before its last scan");
     if (d.info.output_width != static_cast<JDIMENSION>(image.width()) ||
         d.info.output_height != static_cast<JDIMENSION>(image.height()))
         return false;
@@ -122,24 +173,31 @@ QImage fail(QString* error, const QString& why) {
 }  // namespace
 
 QImage decode(const QByteArray& bytes, QString* error) {
+    return decode(bytes, PictureFit::Bound{}, error);
+}
+
+QImage decode(const QByteArray& bytes, const PictureFit::Bound& bound, QString* error) {
     if (bytes.isEmpty()) return fail(error, QStringLiteral("Empty JPEG file"));
     Decompress d;
     if (!readHeader(d, bytes)) return fail(error, QString::fromLocal8Bit(d.err.message));
     const QString tooBig = sizeProblem(d.info.image_width, d.info.image_height);
     if (!tooBig.isEmpty()) return fail(error, tooBig);
+    const QSize full(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height));
+    const QSize target = bound.clip ? full : PictureFit::keptSize(full, bound);
+    if (!chooseScale(d, target)) return fail(error, QString::fromLocal8Bit(d.err.message));
 
-    QImage image(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height),
+    QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                  formatFor(d.info.out_color_space));
     if (image.isNull()) return fail(error, QStringLiteral("Out of memory for JPEG picture"));
     std::vector<JSAMPLE> cmykRow;
-    if (d.info.out_color_space == JCS_CMYK) cmykRow.resize(size_t(d.info.image_width) * 4);
+    if (d.info.out_color_space == JCS_CMYK) cmykRow.resize(size_t(d.info.output_width) * 4);
 
     if (!readPixels(d, image, cmykRow.empty() ? nullptr : cmykRow.data())) {
         const QString why = d.err.message[0] != '\0' ? QString::fromLocal8Bit(d.err.message)
                                                      : QStringLiteral("Broken JPEG data");
         return fail(error, why);
     }
-    return image;
+    return PictureFit::fit(image, bound);
 }
 
 }  // namespace JpegDecoder

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "BitmapRle.h"
 #include "JpegDecoder.h"
 
 namespace PictureLoader {
@@ -81,6 +82,7 @@ QImage readIcon(QImageReader& reader) {
 }
 
 QImage readWithQt(const QByteArray& bytes, const char* format, bool icon, QString* error) {
+    if (!icon && BitmapRle::isRle(bytes)) return BitmapRle::decode(bytes, kMaxPixels, error);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -92,6 +94,9 @@ QImage readWithQt(const QByteArray& bytes, const char* format, bool icon, QStrin
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     if (!icon && bitmapCutShort(bytes))
         return fail(error, QStringLiteral("Not a valid BMP picture (data cut short)"));
+    const QSize claimed = icon ? QSize() : reader.size();
+    if (qint64(claimed.width()) * claimed.height() > kMaxPixels)
+        return fail(error, QStringLiteral("Not a valid BMP picture (picture too large)"));
     QImage image = icon ? readIcon(reader) : reader.read();
     if (!image.isNull()) return image;
     const QString why = reader.errorString();
@@ -110,13 +115,17 @@ Kind kindOf(const QString& path) {
 }
 
 QImage decode(const QByteArray& bytes, Kind kind, QString* error) {
+    return decode(bytes, kind, PictureFit::Bound{}, error);
+}
+
+QImage decode(const QByteArray& bytes, Kind kind, const PictureFit::Bound& bound, QString* error) {
     switch (kind) {
         case Kind::Bmp:
-            return readWithQt(bytes, "bmp", false, error);
+            return PictureFit::fit(readWithQt(bytes, "bmp", false, error), bound);
         case Kind::Ico:
-            return readWithQt(bytes, "ico", true, error);
+            return PictureFit::fit(readWithQt(bytes, "ico", true, error), bound);
         case Kind::Jpeg:
-            return JpegDecoder::decode(bytes, error);
+            return JpegDecoder::decode(bytes, bound, error);
         case Kind::Unknown:
             break;
     }
@@ -124,6 +133,10 @@ QImage decode(const QByteArray& bytes, Kind kind, QString* error) {
 }
 
 QImage load(const QString& path, QString* error) {
+    return load(path, PictureFit::Bound{}, error);
+}
+
+QImage load(const QString& path, const PictureFit::Bound& bound, QString* error) {
     const Kind kind = kindOf(path);
     if (kind == Kind::Unknown) return fail(error, QStringLiteral("Unknown picture type"));
     const QFileInfo info(path);
@@ -135,7 +148,7 @@ QImage load(const QString& path, QString* error) {
     const QByteArray bytes = BoundedRead::upTo(file, kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return fail(error, file.errorString());
     if (bytes.size() > kMaxFileBytes) return fail(error, QStringLiteral("File too large"));
-    return decode(bytes, kind, error);
+    return decode(bytes, kind, bound, error);
 }
 
 }  // namespace PictureLoader

@@ -6,15 +6,23 @@
 #include <QImage>
 #include <QString>
 
+#include "PictureFit.h"
+
 namespace PictureLoader {
 enum class Kind { Unknown, Bmp, Ico, Jpeg };
 
 // Files larger than this are refused unread.
 constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
+// Pictures with more pixels than this are refused from their header, before decoding.
+constexpr qint64 kMaxPixels = qint64(8192) * 8192;
 
 Kind kindOf(const QString& path);
 
 // A null image on any failure, with the reason in `error` when given.
 QImage load(const QString& path, QString* error = nullptr);
 QImage decode(const QByteArray& bytes, Kind kind, QString* error = nullptr);
+// The same, kept at most at the size `bound` says the picture is shown at.
+QImage load(const QString& path, const PictureFit::Bound& bound, QString* error = nullptr);
+QImage decode(const QByteArray& bytes, Kind kind, const PictureFit::Bound& bound,
+              QString* error = nullptr);
 }  // namespace PictureLoader

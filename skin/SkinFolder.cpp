@@ -1,12 +1,29 @@
 #include "SkinFolder.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
+
 #include "AppDirLayout.h"
+#include "BoardLayout.h"
 #include "FilePath.h"
 #include "PictureLoader.h"
 
 namespace {
 
 const QString kLabels = QStringLiteral("Labels.txt");
+
+constexpr qreal kMaxScale = 4;
+
+// Stretched pictures at their size in the main window and in the quarter-size preview;
+// marks are drawn unscaled in their cell, so only that corner of them is ever seen.
+PictureFit::Bound stretched(QSize shown) {
+    return {shown, false};
+}
+PictureFit::Bound quartered(QSize shown) {
+    return {BoardLayout::quarter(QRect(QPoint(0, 0), shown), QPoint(0, 0)).size(), false};
+}
+const PictureFit::Bound kMarkCell{BoardLayout::kMark, true};
 
 QString numbered(const char* family, int n, const char* state, const QString& ext) {
     return QStringLiteral("%1%2%3.%4")
@@ -17,8 +34,13 @@ QString numbered(const char* family, int n, const char* state, const QString& ex
 
 }  // namespace
 
-SkinFolder SkinFolder::named(const QString& appDir, const QString& skinName) {
-    return SkinFolder(AppDirLayout(appDir).skinDir(skinName));
+SkinFolder SkinFolder::named(const QString& appDir, const QString& skinName, qreal scale) {
+    return SkinFolder(AppDirLayout(appDir).skinDir(skinName), scale);
+}
+
+qreal SkinFolder::screenScale() {
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return gui == nullptr ? 1.0 : std::clamp(gui->devicePixelRatio(), 1.0, kMaxScale);
 }
 
 QString SkinFolder::find(const QString& name) const {
@@ -32,62 +54,70 @@ QString SkinFolder::extension() const {
 }
 
 SkinFolder::Steps SkinFolder::loadSteps(SkinPictures& out, const QString& ext) {
-    Steps steps{{QStringLiteral("Background.") + ext, &out.Background}};
+    const auto button = stretched(BoardLayout::kButton);
+    const auto control = stretched(BoardLayout::kControl);
+    const auto icon = stretched(BoardLayout::kIcon);
+    Steps steps{
+        {QStringLiteral("Background.") + ext, &out.Background, stretched(BoardLayout::kWindow)}};
     for (int n = 1; n <= 9; ++n) {
-        steps.emplace_back(numbered("Button", n, "Up", ext), &out.Buttons[n - 1].Up);
-        steps.emplace_back(numbered("Button", n, "Down", ext), &out.Buttons[n - 1].Down);
+        steps.push_back({numbered("Button", n, "Up", ext), &out.Buttons[n - 1].Up, button});
+        steps.push_back({numbered("Button", n, "Down", ext), &out.Buttons[n - 1].Down, button});
     }
     for (int n = 1; n <= 8; ++n) {
-        steps.emplace_back(numbered("Control", n, "Up", ext), &out.Controls[n - 1].Up);
-        steps.emplace_back(numbered("Control", n, "Down", ext), &out.Controls[n - 1].Down);
+        steps.push_back({numbered("Control", n, "Up", ext), &out.Controls[n - 1].Up, control});
+        steps.push_back({numbered("Control", n, "Down", ext), &out.Controls[n - 1].Down, control});
     }
     for (int n = 1; n <= 3; ++n) {
-        steps.emplace_back(numbered("Icon", n, "Up", ext), &out.Icons[n - 1].Up);
-        steps.emplace_back(numbered("Icon", n, "Down", ext), &out.Icons[n - 1].Down);
+        steps.push_back({numbered("Icon", n, "Up", ext), &out.Icons[n - 1].Up, icon});
+        steps.push_back({numbered("Icon", n, "Down", ext), &out.Icons[n - 1].Down, icon});
     }
-    steps.emplace_back(QStringLiteral("WrongButton.ico"), &out.IconNo);
-    steps.emplace_back(QStringLiteral("RightButton.ico"), &out.IconYes);
-    steps.emplace_back(QStringLiteral("TimeOver.ico"), &out.IconTime);
+    steps.push_back({QStringLiteral("WrongButton.ico"), &out.IconNo, kMarkCell});
+    steps.push_back({QStringLiteral("RightButton.ico"), &out.IconYes, kMarkCell});
+    steps.push_back({QStringLiteral("TimeOver.ico"), &out.IconTime, kMarkCell});
     return steps;
 }
 
-// The checked pictures all land in `checked`, one slot each, and are dropped afterwards.
-SkinFolder::Steps SkinFolder::checkSteps(SkinPreview& out, std::vector<QImage>& checked,
-                                         const QString& ext) {
-    checked.assign(kCheckCount - kPreviewCount, QImage());
-    Steps steps{{QStringLiteral("Background.") + ext, &out.Background}};
+// The checked pictures all land in `checked` in turn, so at most one is held at a time.
+SkinFolder::Steps SkinFolder::checkSteps(SkinPreview& out, QImage& checked, const QString& ext) {
+    const auto button = quartered(BoardLayout::kButton);
+    const auto control = quartered(BoardLayout::kControl);
+    const auto icon = quartered(BoardLayout::kIcon);
+    Steps steps{
+        {QStringLiteral("Background.") + ext, &out.Background, quartered(BoardLayout::kWindow)}};
     for (int n = 1; n <= 9; ++n)
-        steps.emplace_back(numbered("Button", n, "Up", ext), &out.Buttons[n - 1]);
+        steps.push_back({numbered("Button", n, "Up", ext), &out.Buttons[n - 1], button});
     for (int n = 1; n <= 3; ++n)
-        steps.emplace_back(numbered("Icon", n, "Up", ext), &out.Icons[n - 1]);
+        steps.push_back({numbered("Icon", n, "Up", ext), &out.Icons[n - 1], icon});
     for (int n = 1; n <= 8; ++n)
-        steps.emplace_back(numbered("Control", n, "Up", ext), &out.Controls[n - 1]);
-    QStringList names;
-    for (int n = 1; n <= 9; ++n) names << numbered("Button", n, "Down", ext);
-    for (int n = 1; n <= 3; ++n) names << numbered("Icon", n, "Down", ext);
-    for (int n = 1; n <= 8; ++n) names << numbered("Control", n, "Down", ext);
-    names << QStringLiteral("WrongButton.ICO") << QStringLiteral("RightButton.ICO")
-          << QStringLiteral("TimeOver.ICO");
-    for (qsizetype i = 0; i < names.size(); ++i) steps.emplace_back(names[i], &checked[i]);
+        steps.push_back({numbered("Control", n, "Up", ext), &out.Controls[n - 1], control});
+    for (int n = 1; n <= 9; ++n)
+        steps.push_back({numbered("Button", n, "Down", ext), &checked, button});
+    for (int n = 1; n <= 3; ++n)
+        steps.push_back({numbered("Icon", n, "Down", ext), &checked, icon});
+    for (int n = 1; n <= 8; ++n)
+        steps.push_back({numbered("Control", n, "Down", ext), &checked, control});
+    for (const char* mark : {"WrongButton.ICO", "RightButton.ICO", "TimeOver.ICO"})
+        steps.push_back({QLatin1String(mark), &checked, kMarkCell});
     return steps;
 }
 
 QStringList SkinFolder::loadOrder(const QString& ext) {
     SkinPictures scratch;
     QStringList names;
-    for (const auto& step : loadSteps(scratch, ext)) names << step.first;
+    for (const Step& step : loadSteps(scratch, ext)) names << step.name;
     return names << kLabels;
 }
 
 QStringList SkinFolder::checkOrder(const QString& ext) {
     SkinPreview scratch;
-    std::vector<QImage> checked;
+    QImage checked;
     QStringList names;
-    for (const auto& step : checkSteps(scratch, checked, ext)) names << step.first;
+    for (const Step& step : checkSteps(scratch, checked, ext)) names << step.name;
     return names;
 }
 
-QImage SkinFolder::picture(const QString& name, QString* failure) const {
+QImage SkinFolder::picture(const QString& name, const PictureFit::Bound& bound,
+                           QString* failure) const {
     const QString path = find(name);
     if (path.isEmpty()) {
         *failure = QStringLiteral("File not found");
@@ -95,18 +125,24 @@ QImage SkinFolder::picture(const QString& name, QString* failure) const {
     }
     // The file found differs from the name asked for only in letter case, so its
     // extension names the same decoder.
-    return PictureLoader::load(path, failure);
+    // A stretched picture is drawn over scale x scale device pixels per window pixel;
+    // an unscaled one shows its own pixels.
+    PictureFit::Bound kept = bound;
+    if (!bound.clip) kept.size = PictureFit::scaled(bound.size, scale_);
+    return PictureLoader::load(path, kept, failure);
 }
 
 int SkinFolder::readPictures(const Steps& steps, QString& failedFile, QString& failure) const {
     int passed = 0;
-    for (const auto& [name, target] : steps) {
-        QImage image = picture(name, &failure);
+    for (const Step& step : steps) {
+        // The check's shared slot is emptied first: two checked pictures are never both held.
+        *step.target = QImage();
+        QImage image = picture(step.name, step.bound, &failure);
         if (image.isNull()) {
-            failedFile = name;
+            failedFile = step.name;
             return passed;
         }
-        *target = std::move(image);
+        *step.target = std::move(image);
         ++passed;
     }
     failure.clear();
@@ -132,7 +168,7 @@ SkinPictures SkinFolder::load() const {
 
 SkinPreview SkinFolder::preview() const {
     SkinPreview out;
-    std::vector<QImage> checked;
+    QImage checked;
     const Steps steps = checkSteps(out, checked, extension());
     out.loaded = readPictures(steps, out.failedFile, out.failure);
     return out;

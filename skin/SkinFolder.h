@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "LabelStyle.h"
+#include "PictureFit.h"
 
 struct SkinPair {
     QImage Up;
@@ -19,7 +20,8 @@ struct SkinPair {
 };
 
 // What a load got through. Pictures that loaded are never null, so a null one was not
-// reached; `loaded` counts the files read before the one that failed.
+// reached; `loaded` counts the files read before the one that failed. Each picture is
+// kept at most at the size the main window shows it at, times the screen's scale.
 struct SkinPictures {
     QImage Background;
     std::array<SkinPair, 9> Buttons;  // [0] is button 1
@@ -37,7 +39,8 @@ struct SkinPictures {
 };
 
 // The skin dialog's preview and check: the 21 pictures it shows, then the 23 it only
-// reads to be sure they decode. Labels.txt is not part of it.
+// reads to be sure they decode. Labels.txt is not part of it. The pictures are kept at
+// most at the preview's quarter size, times the screen's scale.
 struct SkinPreview {
     QImage Background;
     std::array<QImage, 9> Buttons;  // Up pictures, [0] is button 1
@@ -56,9 +59,14 @@ public:
     static constexpr int kPreviewCount = 21;
     static constexpr int kCheckCount = 44;
 
-    explicit SkinFolder(const QString& dir) : dir_(dir) {}
+    // `scale` is the screen's scale factor the pictures will be drawn at.
+    explicit SkinFolder(const QString& dir, qreal scale = screenScale())
+        : dir_(dir), scale_(scale) {}
     // <appDir>/Skins/<skinName>
-    static SkinFolder named(const QString& appDir, const QString& skinName);
+    static SkinFolder named(const QString& appDir, const QString& skinName,
+                            qreal scale = screenScale());
+    // The largest scale factor of the screens, 1 without a GUI, at most 4.
+    static qreal screenScale();
 
     const QString& dir() const { return dir_; }
     // "bmp" when the folder holds a file Background.bmp in any letter case, else "jpg".
@@ -75,12 +83,18 @@ public:
     SkinPreview preview() const;
 
 private:
-    using Steps = std::vector<std::pair<QString, QImage*>>;
+    struct Step {
+        QString name;
+        QImage* target;
+        PictureFit::Bound bound;  // in the window's pixels
+    };
+    using Steps = std::vector<Step>;
     static Steps loadSteps(SkinPictures& out, const QString& ext);
-    static Steps checkSteps(SkinPreview& out, std::vector<QImage>& checked, const QString& ext);
+    static Steps checkSteps(SkinPreview& out, QImage& checked, const QString& ext);
     // Runs the steps until one fails; returns how many passed.
     int readPictures(const Steps& steps, QString& failedFile, QString& failure) const;
-    QImage picture(const QString& name, QString* failure) const;
+    QImage picture(const QString& name, const PictureFit::Bound& bound, QString* failure) const;
 
     QString dir_;
+    qreal scale_;
 };

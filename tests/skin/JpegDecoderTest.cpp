@@ -120,6 +120,43 @@ TEST(JpegDecoderLimits, HugeDimensionsAreRefusedBeforeDecoding) {
     EXPECT_TRUE(error.contains(QLatin1String("too large"))) << error.toStdString();
 }
 
+// Scan data that stop early, whatever marker follows them, leave the frame incomplete.
+TEST(JpegDecoderBrokenData, DataEndingBeforeTheFrameIsCompleteIsBroken) {
+    const QByteArray small = JpegEncoder::solid(64, 64, qRgb(50, 60, 70), Space::Gray);
+    const qsizetype sos = small.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(sos, 0);
+    const qsizetype data = sos + 2 + ((quint8(small[sos + 2]) << 8) | quint8(small[sos + 3]));
+    // A frame that claims 8192 x 8192, a few bytes of data, then the end marker.
+    const QByteArray claim = withSize(small, 8192, 8192).left(data + 4) + "\xFF\xD9";
+    QString error;
+    EXPECT_TRUE(JpegDecoder::decode(claim, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(JpegDecoder::decode(claim, PictureFit::Bound{QSize(64, 64)}).isNull());
+
+    // A progressive picture that stops between two scans.
+    const QByteArray progressive = JpegEncoder::solid(64, 40, qRgb(10, 200, 30), Space::Rgb, true);
+    const qsizetype lastScan = progressive.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(lastScan, 0);
+    EXPECT_TRUE(JpegDecoder::decode(progressive.left(lastScan) + "\xFF\xD9").isNull());
+}
+
+TEST(JpegDecoderBounds, LargePictureIsDecodedOnlyToTheSizeItIsShownAt) {
+    const QByteArray big = JpegEncoder::solid(2000, 1500, qRgb(200, 40, 90), Space::Rgb);
+    for (const bool progressive : {false, true}) {
+        const QByteArray bytes =
+            progressive ? JpegEncoder::solid(900, 700, qRgb(200, 40, 90), Space::Rgb, true) : big;
+        const QImage image = JpegDecoder::decode(bytes, PictureFit::Bound{QSize(456, 352)});
+        ASSERT_EQ(image.size(), QSize(456, 352)) << progressive;
+        const QRgb p = image.pixel(300, 200);
+        EXPECT_TRUE(near(qRed(p), 200) && near(qGreen(p), 40) && near(qBlue(p), 90));
+    }
+    // A side smaller than the bound keeps its size.
+    EXPECT_EQ(JpegDecoder::decode(JpegEncoder::solid(300, 20, qRgb(1, 2, 3), Space::Gray),
+                                  PictureFit::Bound{QSize(64, 64)})
+                  .size(),
+              QSize(64, 20));
+}
+
 TEST(JpegDecoderLimits, ZeroHeightIsBroken) {
     const QByteArray small = JpegEncoder::solid(8, 8, qRgb(0, 0, 0), Space::Rgb);
     EXPECT_TRUE(JpegDecoder::decode(withSize(small, 8, 0)).isNull());

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -52,6 +53,20 @@ QByteArray joinIcons(const QList<QByteArray>& icons) {
         data += body;
     }
     return header + data;
+}
+
+// A run-length coded 8-bit bitmap written by hand: palette red, green, blue, white.
+QByteArray rle8Bitmap(int width, int height, const QByteArray& data) {
+    const QByteArray palette(
+        "\0\0\xFF\0"
+        "\0\xFF\0\0"
+        "\xFF\0\0\0"
+        "\xFF\xFF\xFF\0",
+        16);
+    const int offset = 14 + 40 + int(palette.size());
+    const QByteArray info = le32(40) + le32(width) + le32(height) + le16(1) + le16(8) + le32(1) +
+                            le32(int(data.size())) + le32(0) + le32(0) + le32(4) + le32(0);
+    return "BM" + le32(offset + int(data.size())) + le32(0) + le32(offset) + info + palette + data;
 }
 
 }  // namespace
@@ -155,6 +170,66 @@ TEST(PictureLoaderDecode, DamagedBitmapsAndIconsNeverCrash) {
         for (qsizetype cut = 0; cut < whole.size(); cut += 5)
             EXPECT_TRUE(PictureLoader::decode(whole.left(cut), kind).isNull()) << ext << cut;
     }
+}
+
+TEST(PictureLoaderRunLength, PixelsTheDataNeverSetAreTheFirstPaletteColour) {
+    // Bottom row: three green. Delta two right, one up: two blue. End of line: three
+    // white, written literally. Then the data stop, with no end-of-bitmap code.
+    const QByteArray data(
+        "\x03\x01"
+        "\x00\x02\x02\x01"
+        "\x02\x02"
+        "\x00\x00"
+        "\x00\x03\x03\x03\x03\x00",
+        16);
+    const QByteArray bmp = rle8Bitmap(8, 4, data);
+    const QImage image = PictureLoader::decode(bmp, Kind::Bmp);
+    ASSERT_EQ(image.size(), QSize(8, 4));
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb expected[4][8] = {{red, red, red, red, red, red, red, red},
+                                 {white, white, white, red, red, red, red, red},
+                                 {red, red, red, red, red, blue, blue, red},
+                                 {green, green, green, red, red, red, red, red}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(image.pixel(x, y), expected[y][x]) << x << "," << y;
+    // The same on every decode, and a picture cut inside a literal run too.
+    EXPECT_EQ(PictureLoader::decode(bmp, Kind::Bmp), image);
+    const QImage cut = PictureLoader::decode(bmp.left(bmp.size() - 2), Kind::Bmp);
+    ASSERT_EQ(cut.size(), QSize(8, 4));
+    EXPECT_EQ(cut.pixel(1, 1), white);
+    EXPECT_EQ(cut.pixel(2, 1), red);
+}
+
+TEST(PictureLoaderRunLength, HugeClaimedSizeIsRefusedBeforeDecoding) {
+    QString error;
+    EXPECT_TRUE(
+        PictureLoader::decode(rle8Bitmap(20000, 20000, QByteArray("\0\1", 2)), Kind::Bmp, &error)
+            .isNull());
+    EXPECT_TRUE(error.contains(QLatin1String("too large"))) << error.toStdString();
+}
+
+TEST_F(PictureLoaderFiles, PicturesAreKeptAtMostAtTheBoundTheyAreShownAt) {
+    QImage big(1200, 900, QImage::Format_RGB32);
+    big.fill(qRgb(20, 200, 100));
+    for (const char* name : {"big.bmp", "big.jpg"}) {
+        const QString path = write(name, SkinMaker::encode(big, QFileInfo(name).suffix()));
+        const QImage kept = PictureLoader::load(path, PictureFit::Bound{QSize(64, 32)});
+        EXPECT_EQ(kept.size(), QSize(64, 32)) << name;
+        const QRgb p = kept.pixel(40, 20);
+        EXPECT_NEAR(qGreen(p), 200, 6) << name;
+        EXPECT_NEAR(qRed(p), 20, 6) << name;
+        // Only a side larger than the bound shrinks; nothing grows.
+        EXPECT_EQ(PictureLoader::load(path, PictureFit::Bound{QSize(2000, 100)}).size(),
+                  QSize(1200, 100));
+    }
+    // Pictures drawn unscaled keep only the corner that is seen.
+    QImage corner = solid(48, 48);
+    corner.setPixel(0, 0, qRgb(0, 0, 255));
+    const QImage mark = PictureLoader::load(write("big.ico", SkinMaker::encode(corner, "ico")),
+                                            PictureFit::Bound{QSize(32, 32), true});
+    EXPECT_EQ(mark.size(), QSize(32, 32));
+    EXPECT_EQ(mark.pixel(0, 0), qRgb(0, 0, 255));
 }
 
 // A picture, wave or desktop file is read to its own size, never to the limit: a

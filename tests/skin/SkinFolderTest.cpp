@@ -20,6 +20,8 @@ protected:
     static int width(const QString& file, const QString& ext) {
         return SkinMaker::widthOf(file, ext);
     }
+    // At this scale no test picture is shown smaller than it is, so widths name the files.
+    static SkinFolder whole(const QString& dir) { return SkinFolder(dir, 8); }
     QTemporaryDir tmp;
 };
 
@@ -97,7 +99,7 @@ TEST_F(SkinFolderFixture, ExtensionIsBmpOnlyWhenBackgroundBmpIsAFile) {
 
 TEST_F(SkinFolderFixture, CompleteSkinsLoadEveryFileIntoItsPlace) {
     for (const QString& ext : {QStringLiteral("bmp"), QStringLiteral("jpg")}) {
-        const SkinPictures p = SkinFolder(make(ext, ext).dir()).load();
+        const SkinPictures p = whole(make(ext, ext).dir()).load();
         EXPECT_TRUE(p.complete()) << p.failedFile.toStdString() << ": " << p.failure.toStdString();
         EXPECT_EQ(p.loaded, SkinFolder::kFileCount);
         expectAllPictures(p, ext);
@@ -165,14 +167,14 @@ TEST_F(SkinFolderFixture, PictureThatDoesNotDecodeAsItsExtensionFails) {
 TEST_F(SkinFolderFixture, MissingOrShortLabelsFileFailsLast) {
     const SkinMaker skin = make("bmp");
     skin.remove("Labels.txt");
-    SkinPictures p = SkinFolder(skin.dir()).load();
+    SkinPictures p = whole(skin.dir()).load();
     EXPECT_EQ(p.failedFile, QStringLiteral("Labels.txt"));
     EXPECT_EQ(p.loaded, SkinFolder::kFileCount - 1);
     expectAllPictures(p, "bmp");
     EXPECT_FALSE(p.Labels.has_value());
 
     skin.writeBytes("Labels.txt", "PB");
-    p = SkinFolder(skin.dir()).load();
+    p = whole(skin.dir()).load();
     EXPECT_EQ(p.failedFile, QStringLiteral("Labels.txt"));
     EXPECT_EQ(p.loaded, SkinFolder::kFileCount - 1);
     EXPECT_FALSE(p.Labels.has_value());
@@ -183,7 +185,7 @@ TEST_F(SkinFolderFixture, FileNamesMatchInAnyLetterCase) {
     QStringList names = SkinMaker::pictureNames("bmp") << QStringLiteral("Labels.txt");
     for (qsizetype i = 0; i < names.size(); ++i)
         skin.rename(names[i], i % 2 == 0 ? names[i].toUpper() : names[i].toLower());
-    const SkinPictures p = SkinFolder(skin.dir()).load();
+    const SkinPictures p = whole(skin.dir()).load();
     EXPECT_TRUE(p.complete()) << p.failedFile.toStdString();
     expectAllPictures(p, "bmp");
     EXPECT_TRUE(SkinFolder(skin.dir()).preview().complete());
@@ -204,7 +206,7 @@ TEST_F(SkinFolderFixture, TimeOverIcoInEitherSpellingIsTheSameFile) {
 TEST_F(SkinFolderFixture, PreviewHoldsTheUpPicturesOfACompleteSkin) {
     const SkinMaker skin = make("bmp");
     skin.remove("Labels.txt");  // not part of the check
-    const SkinPreview p = SkinFolder(skin.dir()).preview();
+    const SkinPreview p = whole(skin.dir()).preview();
     EXPECT_TRUE(p.complete()) << p.failedFile.toStdString();
     EXPECT_EQ(p.loaded, SkinFolder::kCheckCount);
     EXPECT_EQ(p.Background.width(), width("Background.bmp", "bmp"));
@@ -214,6 +216,32 @@ TEST_F(SkinFolderFixture, PreviewHoldsTheUpPicturesOfACompleteSkin) {
         EXPECT_EQ(p.Icons[n - 1].width(), width(QString("Icon%1Up.bmp").arg(n), "bmp"));
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(p.Controls[n - 1].width(), width(QString("Control%1Up.bmp").arg(n), "bmp"));
+}
+
+// Camera-size files cost what the window shows of them, times the screen's scale.
+TEST_F(SkinFolderFixture, PicturesAreKeptAtTheSizeTheyAreShownAt) {
+    const SkinMaker skin = make("jpg");
+    QImage big(1000, 800, QImage::Format_RGB32);
+    big.fill(qRgb(200, 100, 50));
+    for (const char* name : {"Background.jpg", "Button5Up.jpg", "Control2Up.jpg", "Icon3Up.jpg"})
+        skin.writeBytes(name, SkinMaker::encode(big, "jpg"));
+    skin.writeBytes("WrongButton.ico", SkinMaker::encode(big.copy(0, 0, 64, 64), "ico"));
+    for (const qreal scale : {1.0, 2.0}) {
+        const SkinPictures p = SkinFolder(skin.dir(), scale).load();
+        ASSERT_TRUE(p.complete()) << p.failedFile.toStdString();
+        EXPECT_EQ(p.Background.size(), QSize(456, 352) * scale);
+        EXPECT_EQ(p.Buttons[4].Up.size(), QSize(64, 64) * scale);
+        EXPECT_EQ(p.Controls[1].Up.size(), QSize(64, 32) * scale);
+        EXPECT_EQ(p.Icons[2].Up.size(), QSize(32, 32) * scale);
+        // Marks are drawn unscaled: the cell is all that is ever seen of them.
+        EXPECT_EQ(p.IconNo.size(), QSize(32, 32));
+        const SkinPreview q = SkinFolder(skin.dir(), scale).preview();
+        ASSERT_TRUE(q.complete()) << q.failedFile.toStdString();
+        EXPECT_EQ(q.Background.size(), QSize(114, 88) * scale);
+        EXPECT_EQ(q.Buttons[4].size(), QSize(16, 16) * scale);
+        EXPECT_EQ(q.Controls[1].size(), QSize(16, 8) * scale);
+        EXPECT_EQ(q.Icons[2].size(), QSize(8, 8) * scale);
+    }
 }
 
 TEST_F(SkinFolderFixture, PreviewStopsAtTheFirstBrokenFileInCheckOrder) {
