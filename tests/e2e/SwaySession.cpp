@@ -146,7 +146,7 @@ bool SwaySession::start() {
                    run(QStringLiteral("swaymsg"),
                        {QStringLiteral("-t"), QStringLiteral("get_outputs")});
         },
-        10000, 50);
+        kPatienceMs, 50);
     return up && sway_->state() == QProcess::Running && startKeyboard();
 }
 
@@ -168,7 +168,7 @@ bool SwaySession::startKeyboard() {
                     {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_seats")});
             return seats && seats->contains("\"keyboard\"");
         },
-        10000, 50);
+        kPatienceMs, 50);
 }
 
 QString SwaySession::log() const {

@@ -57,7 +57,8 @@ TEST_F(WindowsE2eTest, EveryWindowShowsExactlyItsOwnTitle) {
 TEST_F(WindowsE2eTest, TheQuitQuestionClosedByItsFrameEndsTheGame) {
     startGame();
     x.key(QStringLiteral("F2"));
-    ASSERT_TRUE(x.waitUntil([&] { return !boardIsIdle(); }, 10000, 50)) << "no game began";
+    ASSERT_TRUE(x.waitUntil([&] { return !boardIsIdle(); }, XSession::kPatienceMs, 50))
+        << "no game began";
 
     x.key(QStringLiteral("F3"));
     auto ask = waitForBox(QStringLiteral("^Zelto 2000$"));
@@ -73,7 +74,8 @@ TEST_F(WindowsE2eTest, TheQuitQuestionClosedByItsFrameEndsTheGame) {
     ASSERT_TRUE(ask) << "no question";
     ASSERT_TRUE(x.closeByFrame(*ask));
     ASSERT_TRUE(waitForBoxGone(*ask));
-    EXPECT_TRUE(x.waitUntil([&] { return boardIsIdle(); }, 5000, 50)) << "the game went on";
+    EXPECT_TRUE(x.waitUntil([&] { return boardIsIdle(); }, XSession::kPatienceMs, 50))
+        << "the game went on";
 }
 
 }  // namespace

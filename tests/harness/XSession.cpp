@@ -109,7 +109,7 @@ QString XSession::xdotoolOutput(const QStringList& args) const {
     QProcess p;
     p.setProcessEnvironment(env());
     p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(5000)) return QString();
+    if (!p.waitForFinished(kPatienceMs)) return QString();
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
@@ -117,7 +117,8 @@ bool XSession::xdotool(const QStringList& args) const {
     QProcess p;
     p.setProcessEnvironment(env());
     p.start(QStringLiteral("xdotool"), args);
-    return p.waitForFinished(5000) && p.exitCode() == 0;
+    // Given up on, a busy machine's slow xdotool would be killed before its input went.
+    return p.waitForFinished(kPatienceMs) && p.exitCode() == 0;
 }
 
 QStringList XSession::findWindows(const QString& pattern) const {
@@ -227,7 +228,7 @@ QImage XSession::screenshot() const {
     p.start(QStringLiteral("import"),
             {QStringLiteral("-display"), display_, QStringLiteral("-window"),
              QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!p.waitForFinished(10000)) return QImage();
+    if (!p.waitForFinished(kPatienceMs)) return QImage();
     return QImage::fromData(p.readAllStandardOutput(), "PNG");
 }
 
