@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace BoundedRead {
 
 QByteArray upTo(QIODevice& device, qint64 limit) {
@@ -14,6 +20,27 @@ QByteArray upTo(QIODevice& device, qint64 limit) {
         if (step.isEmpty()) break;
         bytes += step;
     }
+    return bytes;
+}
+
+std::optional<QByteArray> regularFile(const QString& path, qint64 limit) {
+    if (path.isEmpty()) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte more shows a file that grew past the limit meanwhile.
+    QByteArray bytes = upTo(file, limit + 1);
+    if (bytes.size() > limit) return std::nullopt;
     return bytes;
 }
 

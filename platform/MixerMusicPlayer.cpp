@@ -8,6 +8,8 @@
 
 #include "MixerLibrary.h"
 
+#include "BoundedRead.h"
+#include "MidiPiece.h"
 #include "MusicCache.h"
 
 namespace {
@@ -26,22 +28,18 @@ quint64 nextPlayId() {
 // Pieces are small; anything this big is no MIDI file worth reading into memory.
 constexpr qint64 kMaxPieceBytes = qint64(16) * 1024 * 1024;
 
-bool looksLikeMidi(const QByteArray& head) {
-    return head.startsWith("MThd") || (head.startsWith("RIFF") && head.mid(8, 4) == "RMID");
-}
-
 QString openFailure(const QString& path) {
     if (!QFile::exists(path)) return QStringLiteral("The specified file was not found: ") + path;
     return QStringLiteral("The file ") + path +
            QStringLiteral(" cannot be played: it may be corrupt, or not a MIDI file.");
 }
 
-// The whole piece, or nothing when it is missing, unreadable or no MIDI file.
+// The piece as the synthesizer is to get it, or nothing when it is missing, no regular
+// file, too big, or a piece the synthesizer cannot play.
 QByteArray readPiece(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPieceBytes) return QByteArray();
-    const QByteArray bytes = file.readAll();
-    return looksLikeMidi(bytes) ? bytes : QByteArray();
+    const std::optional<QByteArray> bytes = BoundedRead::regularFile(path, kMaxPieceBytes);
+    if (!bytes) return QByteArray();
+    return MidiPiece::playable(*bytes).value_or(QByteArray());
 }
 }  // namespace
 
