@@ -43,6 +43,27 @@ bool resolveAll(void* lib, MixerLibrary& m) {
            resolve(lib, "Mix_HookMusicFinished", m.HookMusicFinished);
 }
 
+// The synthesizer and ALSA write their complaints to stderr, the synthesizer's from the
+// audio thread at every buffer, ALSA's at every search for a sound server that is away.
+// The game keeps no log: both are silenced.
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietLibraries() {
+    // Both come with SDL_mixer, which uses them through its own handles.
+    if (void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD)) {
+        using SetLog = void* (*)(int level, void* function, void* data);
+        if (auto setLog = reinterpret_cast<SetLog>(dlsym(fluid, "fluid_set_log_function")))
+            for (int level = 0; level <= 4; ++level)  // from panic to debug
+                setLog(level, nullptr, nullptr);
+    }
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+        if (auto setHandler =
+                reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(&ignoreAlsaError);
+    }
+}
+
 // Written once under call_once, read-only afterwards.
 MixerLibrary library{};
 bool loaded = false;
@@ -54,6 +75,7 @@ const MixerLibrary* MixerLibrary::load() {
         // Kept for the whole run: SDL's threads run code from it until exit.
         void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         loaded = lib && resolveAll(lib, library);
+        if (loaded) quietLibraries();
     });
     return loaded ? &library : nullptr;
 }

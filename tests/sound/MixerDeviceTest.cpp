@@ -8,6 +8,7 @@
 #include "EventWait.h"
 #include "MixerDevice.h"
 #include "ScopedEnv.h"
+#include "StderrCapture.h"
 
 TEST(MixerDeviceOpen, OpensOnceAndStaysOpen) {
     MixerDevice device;
@@ -38,6 +39,18 @@ TEST(MixerDeviceOpen, AFailedDeviceIsTriedAgainOnlyAfterAPause) {
     EXPECT_TRUE(device.musicCache().soundFont().isEmpty());
     device.setRetryAfter(0);
     EXPECT_TRUE(device.ensureOpen());
+}
+
+// Without a sound server SDL falls back on ALSA, which explains every missing card on
+// stderr at each try.
+TEST(MixerDeviceOpen, AMissingCardIsTriedWithoutAWordOnStderr) {
+    ScopedEnv env;
+    env.set("SDL_AUDIODRIVER", QStringLiteral("alsa"));
+    env.set("ALSA_CARD", QStringLiteral("ZeltoNoSuchCard"));
+    MixerDevice device;
+    const StderrCapture err;
+    EXPECT_FALSE(device.ensureOpen());
+    EXPECT_EQ(err.text(), "");
 }
 
 TEST(MixerDeviceOpen, RestOfAClosedOrFailedDeviceDoesNothing) {

@@ -25,9 +25,9 @@ StderrCapture::~StderrCapture() {
     if (readEnd_ >= 0) close(readEnd_);
 }
 
-QByteArray StderrCapture::text() const {
+std::string StderrCapture::text() const {
     std::fflush(stderr);
-    QByteArray out;
+    std::string out;
     char buffer[4096];
     ssize_t n = 0;
     while (readEnd_ >= 0 && (n = read(readEnd_, buffer, sizeof buffer)) > 0) out.append(buffer, n);

@@ -1,7 +1,7 @@
 #pragma once
 // What the process writes to stderr while this lives, from any thread; the first 64 KiB.
 // A writer is never blocked: what does not fit is dropped.
-#include <QByteArray>
+#include <string>
 
 class StderrCapture {
 public:
@@ -10,7 +10,7 @@ public:
     StderrCapture(const StderrCapture&) = delete;
     StderrCapture& operator=(const StderrCapture&) = delete;
 
-    QByteArray text() const;
+    std::string text() const;
 
 private:
     int saved_ = -1;
