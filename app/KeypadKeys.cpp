@@ -1,6 +1,9 @@
 #include "KeypadKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+
+#include <X11/XKBlib.h>
 
 namespace {
 // XKB keysyms KP_1..KP_9; with Num Lock off the same keys give KP_End, KP_Down, ...
@@ -35,4 +38,11 @@ int KeypadKeys::release(const QKeyEvent& event) {
     const int n = held->second;
     held_.erase(held);
     return n;
+}
+
+void KeypadKeys::askForPressOnlyRepeats() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display()) return;
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(x11->display(), True, &supported);
 }

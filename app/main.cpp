@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "GameTitle.h"
+#include "KeypadKeys.h"
 #include "MixerDevice.h"
 #include "MixerMusicPlayer.h"
 #include "MixerWaveOutput.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // The Wayland app id, which a desktop matches against its desktop entries.
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto2000"));
     QApplication::setQuitOnLastWindowClosed(false);
+    KeypadKeys::askForPressOnlyRepeats();
 
     MixerDevice device;
     MixerWaveOutput wave(device);
