@@ -38,14 +38,16 @@ bool pipeWireServerRunning() {
 }
 
 // Over an SDL_AUDIODRIVER that is set but empty too; "" is SDL's usual order.
-void chooseDriver(const char* name) {
-    mixer().SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+void chooseDriver(const MixerLibrary& lib, const char* name) {
+    lib.SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
 }
 }  // namespace
 
 // One open on a worker. The worker reports to the device only while it is there.
 struct MixerDevice::OpenJob {
     QByteArray streamName;
+    Loader load = nullptr;
+    const MixerLibrary* lib = nullptr;
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -53,7 +55,8 @@ struct MixerDevice::OpenJob {
     MixerDevice* owner = nullptr;
 };
 
-MixerDevice::MixerDevice() : streamName_(QCoreApplication::applicationName().toUtf8()) {
+MixerDevice::MixerDevice(Loader load)
+    : load_(load), streamName_(QCoreApplication::applicationName().toUtf8()) {
     restTimer_.setSingleShot(true);
     restTimer_.setInterval(kRestAfterMs);
     connect(&restTimer_, &QTimer::timeout, this, [this] {
@@ -100,8 +103,13 @@ bool MixerDevice::ensureOpen() {
     if (tryDue()) {
         // Without an event loop (a command-line tool) no window can be held up.
         if (!QCoreApplication::instance()) {
-            const bool opened = MixerLibrary::load() && openNow(streamName_);
-            if (opened) musicCache_.chooseSoundFont();
+            const MixerLibrary* lib = load_();
+            const bool opened = lib && openNow(*lib, streamName_);
+            if (opened) {
+                lib_ = lib;
+                musicCache_.useLibrary(*lib);
+                musicCache_.chooseSoundFont();
+            }
             settle(opened);
             return isOpen();
         }
@@ -116,6 +124,7 @@ void MixerDevice::startOpening() {
     openingSince_.start();
     job_ = std::make_shared<OpenJob>();
     job_->streamName = streamName_;
+    job_->load = load_;
     job_->owner = this;
     opener_ = std::thread([job = job_] { runOpenJob(*job); });
 }
@@ -123,7 +132,7 @@ void MixerDevice::startOpening() {
 // Waits for the worker no longer than the open's patience, so a stuck open holds a
 // window up once at most.
 bool MixerDevice::waitForOpener() {
-    const qint64 left = std::max<qint64>(0, kOpenPatienceMs - openingSince_.elapsed());
+    const qint64 left = std::max<qint64>(0, openPatienceMs_ - openingSince_.elapsed());
     std::unique_lock lock(job_->mutex);
     return job_->finished.wait_for(lock, std::chrono::milliseconds(left),
                                    [this] { return job_->done; });
@@ -145,7 +154,10 @@ void MixerDevice::runOpenJob(OpenJob& job) {
     job.done = true;
     job.opened = opened;
     if (job.owner) {
-        if (opened) job.owner->musicCache_.chooseSoundFont();
+        if (opened) {
+            job.owner->musicCache_.useLibrary(*job.lib);
+            job.owner->musicCache_.chooseSoundFont();
+        }
         QMetaObject::invokeMethod(job.owner, &MixerDevice::finishOpening, Qt::QueuedConnection);
     }
     job.finished.notify_all();
@@ -154,10 +166,12 @@ void MixerDevice::runOpenJob(OpenJob& job) {
 // SDL frees what it keeps for a thread (its error text, its thread data) only for the
 // threads it made itself, so the device is opened on one of those.
 bool MixerDevice::openOffThread(OpenJob& job) {
-    const MixerLibrary* sdl = MixerLibrary::load();
+    const MixerLibrary* sdl = job.load();
     if (!sdl) return false;
+    job.lib = sdl;
     const auto open = [](void* data) -> int {
-        return openNow(static_cast<const OpenJob*>(data)->streamName) ? 1 : 0;
+        const auto* self = static_cast<const OpenJob*>(data);
+        return openNow(*self->lib, self->streamName) ? 1 : 0;
     };
     SDL_Thread* thread = sdl->CreateThread(open, "zelto sound", &job);
     if (!thread) return false;
@@ -176,6 +190,7 @@ void MixerDevice::finishOpening() {
     }
     if (opener_.joinable()) opener_.join();
     const bool opened = job_->opened;
+    if (opened) lib_ = job_->lib;
     job_.reset();
     settle(opened);
 }
@@ -198,35 +213,35 @@ void MixerDevice::settle(bool opened) {
     if (pending && pendingSince_.elapsed() <= kPendingForMs) pending();
 }
 
-bool MixerDevice::openNow(const QByteArray& streamName) {
+bool MixerDevice::openNow(const MixerLibrary& lib, const QByteArray& streamName) {
     // SDL would otherwise swallow SIGTERM and SIGINT: the desktop must be able to end us.
-    mixer().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    lib.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The desktop's mixer names the stream after the game, not after the executable.
     if (!streamName.isEmpty()) {
-        mixer().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, streamName.constData());
-        mixer().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.constData());
+        lib.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, streamName.constData());
+        lib.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.constData());
     }
     // The hint is the process's own: set on every open, so the choice follows the
     // environment of this open rather than an earlier one.
     const QByteArray own = qgetenv("SDL_AUDIODRIVER");
     const bool native = own.isEmpty() && pipeWireServerRunning();
-    chooseDriver(native ? "pipewire" : own.constData());
-    if (mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    chooseDriver(lib, native ? "pipewire" : own.constData());
+    if (lib.InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (!native) return false;
         // No PipeWire driver in this SDL: its usual order of drivers.
-        chooseDriver("");
-        if (mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        chooseDriver(lib, "");
+        if (lib.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     }
-    mixer().Init(MIX_INIT_MID);
-    const DeviceFormat format = formatFor(mixer().GetCurrentAudioDriver());
-    if (mixer().OpenAudio(format.rate, AUDIO_S16SYS, 2, format.frames) != 0) {
-        mixer().Quit();
-        mixer().QuitSubSystem(SDL_INIT_AUDIO);
+    lib.Init(MIX_INIT_MID);
+    const DeviceFormat format = formatFor(lib.GetCurrentAudioDriver());
+    if (lib.OpenAudio(format.rate, AUDIO_S16SYS, 2, format.frames) != 0) {
+        lib.Quit();
+        lib.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    mixer().AllocateChannels(1);
+    lib.AllocateChannels(1);
     // Only a removal from now on says that this device went away.
-    mixer().FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    lib.FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
     return true;
 }
 
@@ -312,8 +327,7 @@ void MixerDevice::removeClient(Client& client) {
 }
 
 bool MixerDevice::rest() {
-    if (state_ != State::Open || wanted() || mixer().Playing(-1) != 0 ||
-        mixer().PlayingMusic() != 0)
+    if (state_ != State::Open || wanted() || lib_->Playing(-1) != 0 || lib_->PlayingMusic() != 0)
         return false;
     closeNow();
     return true;
@@ -326,8 +340,8 @@ bool MixerDevice::closeIfLost() {
     SDL_Event events[8];
     bool lost = false;
     int count = 0;
-    while ((count = mixer().PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED,
-                                       SDL_AUDIODEVICEREMOVED)) > 0)
+    while ((count = lib_->PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED,
+                                     SDL_AUDIODEVICEREMOVED)) > 0)
         for (int i = 0; i < count; ++i)
             if (events[i].type == SDL_AUDIODEVICEREMOVED && events[i].adevice.iscapture == 0)
                 lost = true;
@@ -349,9 +363,9 @@ void MixerDevice::closeNow() {
 void MixerDevice::shutDown() {
     restTimer_.stop();
     musicCache_.clear();
-    mixer().HaltChannel(-1);
-    mixer().HaltMusic();
-    mixer().CloseAudio();
-    mixer().Quit();
-    mixer().QuitSubSystem(SDL_INIT_AUDIO);
+    lib_->HaltChannel(-1);
+    lib_->HaltMusic();
+    lib_->CloseAudio();
+    lib_->Quit();
+    lib_->QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "MixerLibrary.h"
 #include "MusicCache.h"
 
 class MixerDevice : public QObject {
@@ -52,7 +53,9 @@ public:
     // it completes.
     static constexpr int kOpenPatienceMs = 2000;
 
-    MixerDevice();
+    // Where SDL and SDL_mixer come from: the installed libraries, or a test's stand-ins.
+    using Loader = const MixerLibrary* (*)();
+    explicit MixerDevice(Loader load = &MixerLibrary::load);
     ~MixerDevice() override;
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -68,6 +71,9 @@ public:
     bool opening() const { return state_ == State::Opening; }
     bool failed() const { return state_ == State::Failed; }
     void setRetryAfter(int ms) { retryAfterMs_ = ms; }
+    void setOpenPatience(int ms) { openPatienceMs_ = ms; }
+    // The functions the device was opened with; only while it is open, or was.
+    const MixerLibrary& library() const { return *lib_; }
 
     void soundStarted();  // restarts the countdown to rest
     void holdOpen();      // a piece of music was loaded
@@ -107,14 +113,17 @@ private:
     static void runOpenJob(OpenJob& job);
     static bool openOffThread(OpenJob& job);
     // SDL and SDL_mixer only, once the library is loaded.
-    static bool openNow(const QByteArray& streamName);
+    static bool openNow(const MixerLibrary& lib, const QByteArray& streamName);
     void closeNow();
     void shutDown();
 
+    Loader load_;
+    const MixerLibrary* lib_ = nullptr;
     State state_ = State::Closed;
     int holds_ = 0;
     bool ready_ = false;
     int retryAfterMs_ = kRetryAfterMs;
+    int openPatienceMs_ = kOpenPatienceMs;
     QElapsedTimer failedAt_;
     QTimer restTimer_;
     QTimer watchTimer_;

@@ -64,10 +64,10 @@ void MixerMusicPlayer::open() {
     const QByteArray bytes = readPiece(fileName_);
     if (bytes.isEmpty()) throw MciError(openFailure(fileName_));
     if (device_.ensureOpen()) {
-        if (!mixer().HasMusicDecoder("MIDI"))
+        if (!device_.library().HasMusicDecoder("MIDI"))
             throw MciError(QStringLiteral("No MIDI synthesizer is available to play ") + fileName_);
         music_ = device_.musicCache().take(fileName_, bytes);
-        if (!music_) music_ = MusicCache::decode(bytes);
+        if (!music_) music_ = device_.musicCache().decode(bytes);
         if (!music_) throw MciError(openFailure(fileName_));
     }
     // Without a sound device the game plays on in silence, and the piece is heard once a
@@ -94,7 +94,8 @@ void MixerMusicPlayer::play() {
     }
     // A paused or stopped piece goes on where it stands, as a new play that supersedes
     // the old one; anything else starts at the top.
-    if (ownsStream() && (state_ != State::Stopped || held_) && mixer().PlayingMusic() != 0)
+    if (ownsStream() && (state_ != State::Stopped || held_) &&
+        device_.library().PlayingMusic() != 0)
         continueOnStream();
     else
         startFromTop();
@@ -102,13 +103,13 @@ void MixerMusicPlayer::play() {
 
 void MixerMusicPlayer::continueOnStream() {
     endPlay();  // a pending notification is superseded by this play
-    mixer().ResumeMusic();
+    device_.library().ResumeMusic();
     held_ = false;
     state_ = State::Playing;
     playId_ = nextPlayId();
     streamPlay.store(playId_);
     // The hook may have read the previous play just before the piece ended.
-    if (mixer().PlayingMusic() == 0) playedToEnd(playId_);
+    if (device_.library().PlayingMusic() == 0) playedToEnd(playId_);
 }
 
 void MixerMusicPlayer::startFromTop() {
@@ -121,16 +122,16 @@ void MixerMusicPlayer::startFromTop() {
     const quint64 play = nextPlayId();
     startStream(play);
     if (state_ == State::Playing) playId_ = play;
-    if (state_ == State::Playing && mixer().PlayingMusic() == 0) playedToEnd(playId_);
+    if (state_ == State::Playing && device_.library().PlayingMusic() == 0) playedToEnd(playId_);
 }
 
 void MixerMusicPlayer::startStream(quint64 play) {
     // A play that cannot start notifies nothing, so looping music simply stops.
     if (!music_) return;
-    mixer().HookMusicFinished(&MixerMusicPlayer::musicFinishedHook);
+    device_.library().HookMusicFinished(&MixerMusicPlayer::musicFinishedHook);
     // A looping piece goes on from its top inside the synthesizer, without waiting for
     // its last notes to ring out, so the seam has no gap.
-    if (mixer().PlayMusic(music_, looping_ ? -1 : 0) != 0) return;
+    if (device_.library().PlayMusic(music_, looping_ ? -1 : 0) != 0) return;
     played_ = true;
     state_ = State::Playing;
     streamOwner.store(this);
@@ -141,8 +142,8 @@ void MixerMusicPlayer::startStream(quint64 play) {
 // back to its top by being decoded again from its bytes (some tens of milliseconds).
 void MixerMusicPlayer::decodeAfresh() {
     if (ownsStream()) releaseStream();
-    MusicCache::dispose(music_);
-    music_ = MusicCache::decode(bytes_);
+    device_.musicCache().dispose(music_);
+    music_ = device_.musicCache().decode(bytes_);
     played_ = false;
 }
 
@@ -155,10 +156,10 @@ void MixerMusicPlayer::pause() {
     }
     if (!ownsStream()) return;
     if (state_ == State::Playing) {
-        mixer().PauseMusic();
+        device_.library().PauseMusic();
         state_ = State::Paused;
     } else if (state_ == State::Paused) {
-        mixer().ResumeMusic();
+        device_.library().ResumeMusic();
         state_ = State::Playing;
     }
 }
@@ -169,7 +170,7 @@ void MixerMusicPlayer::stop() {
     if (state_ == State::Stopped) return;
     if (!silent_ && ownsStream()) {
         streamPlay.store(0);
-        mixer().PauseMusic();
+        device_.library().PauseMusic();
         held_ = true;
     }
     endPlay();
@@ -211,7 +212,7 @@ void MixerMusicPlayer::keepDecoded() {
     if (device_.isOpen())
         device_.musicCache().keep(openedPath_, bytes_, music_, played_);
     else
-        MusicCache::dispose(music_);
+        device_.musicCache().dispose(music_);
 }
 
 // The device is closing under an open piece (the sound server went away): the piece
@@ -219,7 +220,7 @@ void MixerMusicPlayer::keepDecoded() {
 void MixerMusicPlayer::deviceClosing() {
     const bool sounding = ownsStream();
     releaseStream();
-    MusicCache::dispose(music_);
+    device_.musicCache().dispose(music_);
     music_ = nullptr;
     played_ = false;
     silent_ = true;
@@ -232,9 +233,9 @@ void MixerMusicPlayer::deviceClosing() {
 // game, rather than a jump into the middle of a bar.
 void MixerMusicPlayer::deviceOpened() {
     if (!open_ || !silent_) return;
-    if (!mixer().HasMusicDecoder("MIDI")) return;
+    if (!device_.library().HasMusicDecoder("MIDI")) return;
     music_ = device_.musicCache().take(openedPath_, bytes_);
-    if (!music_) music_ = MusicCache::decode(bytes_);
+    if (!music_) music_ = device_.musicCache().decode(bytes_);
     if (!music_) return;
     silent_ = false;
     played_ = false;
@@ -253,7 +254,7 @@ void MixerMusicPlayer::releaseStream() {
     if (!ownsStream()) return;
     streamOwner.store(nullptr);
     streamPlay.store(0);
-    mixer().HaltMusic();
+    device_.library().HaltMusic();
 }
 
 void MixerMusicPlayer::supersede() {

@@ -13,16 +13,16 @@ MusicCache::~MusicCache() {
     clear();
 }
 
-_Mix_Music* MusicCache::decode(const QByteArray& bytes) {
-    SDL_RWops* rw = mixer().RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    return rw ? mixer().LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+_Mix_Music* MusicCache::decode(const QByteArray& bytes) const {
+    SDL_RWops* rw = lib_->RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    return rw ? lib_->LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
 }
 
 // A synthesizer with its soundfont is several megabytes; the heap gives them back to the
 // system at once, or every game would leave the next one's copy beside it.
-void MusicCache::dispose(_Mix_Music* music) {
+void MusicCache::dispose(_Mix_Music* music) const {
     if (!music) return;
-    mixer().FreeMusic(music);
+    lib_->FreeMusic(music);
     malloc_trim(0);
 }
 
@@ -61,7 +61,7 @@ void MusicCache::clear() {
 
 void MusicCache::chooseSoundFont() {
     soundFont_ = findSoundFont(defaultSoundFonts());
-    if (!soundFont_.isEmpty()) mixer().SetSoundFonts(QFile::encodeName(soundFont_).constData());
+    if (!soundFont_.isEmpty()) lib_->SetSoundFonts(QFile::encodeName(soundFont_).constData());
 }
 
 QStringList MusicCache::defaultSoundFonts() {

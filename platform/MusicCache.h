@@ -10,6 +10,7 @@
 #include <QStringList>
 
 struct _Mix_Music;
+struct MixerLibrary;
 
 class MusicCache : public QObject {
     Q_OBJECT
@@ -27,9 +28,11 @@ public:
     void clear();
     bool holds() const { return kept_.music != nullptr; }
 
+    // The functions of the device that opened; set before anything is decoded.
+    void useLibrary(const MixerLibrary& lib) { lib_ = &lib; }
     // A piece decoded from a MIDI file's bytes, or null.
-    static _Mix_Music* decode(const QByteArray& bytes);
-    static void dispose(_Mix_Music* music);
+    _Mix_Music* decode(const QByteArray& bytes) const;
+    void dispose(_Mix_Music* music) const;
 
     // Hands the first installed General MIDI soundfont to the synthesizer, on every open
     // of the device: the library's built-in path may name a file that is not installed.
@@ -49,6 +52,7 @@ private:
         _Mix_Music* music = nullptr;
         bool played = false;  // no longer at its top: decoded afresh before it is reused
     };
+    const MixerLibrary* lib_ = nullptr;
     Kept kept_;
     QString soundFont_;
 };

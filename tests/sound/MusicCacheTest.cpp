@@ -79,7 +79,7 @@ TEST(MusicCacheKept, OnlyTheSameFileAndBytesTakeItAndARestingDeviceEmptiesIt) {
     const QString path = QStringLiteral("/music/Piece.mid");
     const QByteArray bytes = MediaFiles::midi(58);
     const auto keepFresh = [&] {
-        Mix_Music* piece = MusicCache::decode(bytes);
+        Mix_Music* piece = cache.decode(bytes);
         ASSERT_NE(piece, nullptr);
         cache.keep(path, bytes, piece, false);
         ASSERT_TRUE(cache.holds());
@@ -95,7 +95,7 @@ TEST(MusicCacheKept, OnlyTheSameFileAndBytesTakeItAndARestingDeviceEmptiesIt) {
     EXPECT_NE(taken, nullptr);
     EXPECT_FALSE(cache.holds());
     EXPECT_EQ(cache.take(path, bytes), nullptr) << "taken twice";
-    MusicCache::dispose(taken);
+    cache.dispose(taken);
 
     keepFresh();
     EXPECT_TRUE(device.rest());
