@@ -131,7 +131,8 @@ void MixerMusicPlayer::startStream(quint64 play) {
     device_.library().HookMusicFinished(&MixerMusicPlayer::musicFinishedHook);
     // A looping piece goes on from its top inside the synthesizer, without waiting for
     // its last notes to ring out, so the seam has no gap.
-    if (device_.library().PlayMusic(music_, looping_ ? -1 : 0) != 0) return;
+    if (device_.library().PlayMusic(music_, looping_ ? kLoopsPerPlay : 0) != 0) return;
+    streamStarted_.start();
     played_ = true;
     state_ = State::Playing;
     streamOwner.store(this);
@@ -281,8 +282,28 @@ void MixerMusicPlayer::playedToEnd(quint64 play) {
     if (!ownsStream() || playId_ != play) return;  // stopped or replaced meanwhile
     streamOwner.store(nullptr);
     streamPlay.store(0);
+    if (looping_) {
+        goOnLooping(play);
+        return;
+    }
     endPlay();
     decodeAfresh();  // ready for the next play from the top
+}
+
+// All the loops of a looping play are over: the same play starts again. Over much
+// sooner than the shortest playable piece allows, the piece does not advance: it is let
+// go, with the play's one notification, so nothing loops it again.
+void MixerMusicPlayer::goOnLooping(quint64 play) {
+    constexpr qint64 kStalledWithinMs = kLoopsPerPlay * MidiPiece::kShortestMicroseconds / 1000 / 2;
+    if (streamStarted_.elapsed() < kStalledWithinMs) {
+        device_.musicCache().dispose(music_);
+        music_ = nullptr;
+        closeFile();
+        return;
+    }
+    decodeAfresh();
+    startStream(play);
+    if (state_ != State::Playing || !ownsStream()) endPlay();
 }
 
 // Runs on SDL's audio thread: it only hands the play's id over to the user-interface

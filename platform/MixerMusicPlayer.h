@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +19,10 @@ struct _Mix_Music;
 class MixerMusicPlayer : public QObject, public MusicPlayer, private MixerDevice::Client {
     Q_OBJECT
 public:
+    // A looping piece goes round this often inside the synthesizer before the player
+    // starts it again; a piece that cannot advance keeps the synthesizer no longer.
+    static constexpr int kLoopsPerPlay = 100;
+
     explicit MixerMusicPlayer(MixerDevice& device, QObject* parent = nullptr);
     ~MixerMusicPlayer() override;
 
@@ -55,6 +60,7 @@ private:
     void startStream(quint64 play);  // the current piece from its top, for that play
     void endPlay();                  // the current play is over: notify once
     void playedToEnd(quint64 play);  // on the UI thread, from SDL's finished hook
+    void goOnLooping(quint64 play);
     static void musicFinishedHook();
 
     MixerDevice& device_;
@@ -62,6 +68,7 @@ private:
     QString openedPath_;  // the file music_ was decoded from
     QByteArray bytes_;    // its bytes, decoded again for every start from the top
     _Mix_Music* music_ = nullptr;
+    QElapsedTimer streamStarted_;
     bool played_ = false;  // music_ has been started and is no longer at its top
     bool open_ = false;
     bool silent_ = false;
