@@ -40,7 +40,8 @@ bool resolveAll(void* lib, MixerLibrary& m) {
            resolve(lib, "Mix_ResumeMusic", m.ResumeMusic) &&
            resolve(lib, "Mix_HaltMusic", m.HaltMusic) &&
            resolve(lib, "Mix_PlayingMusic", m.PlayingMusic) &&
-           resolve(lib, "Mix_HookMusicFinished", m.HookMusicFinished);
+           resolve(lib, "Mix_HookMusicFinished", m.HookMusicFinished) &&
+           resolve(lib, "Mix_SetPostMix", m.SetPostMix);
 }
 
 // The synthesizer and ALSA write their complaints to stderr, the synthesizer's from the

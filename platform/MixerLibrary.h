@@ -36,6 +36,7 @@ struct MixerLibrary {
     decltype(&::Mix_HaltMusic) HaltMusic;
     decltype(&::Mix_PlayingMusic) PlayingMusic;
     decltype(&::Mix_HookMusicFinished) HookMusicFinished;
+    decltype(&::Mix_SetPostMix) SetPostMix;  // for what watches the mix
 
     // Loads the libraries on the first call, from any thread; null when they are missing.
     static const MixerLibrary* load();
