@@ -1,5 +1,7 @@
 // Whole games in the real window: the test follows the lit board as a screen reader
 // hears it and answers with keypad keys, as a player would.
+#include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "GameFixture.h"
@@ -64,6 +66,36 @@ TEST_F(GameE2eTest, CorrectRoundsThenAWrongPressMakesARecord) {
     old.Top10Names[i] = rec.Top10Names[i];
     expected.replace(0, kConfigRecordSize, old.encode());
     EXPECT_TRUE(after == expected);
+}
+
+// A keypad key held for 2 s, long past the X server's repeat delay, is one press. It is
+// held where the next step is another button: had a repeat counted, it would be a wrong
+// press, and with no mistake allowed the game would end instead of playing on.
+TEST_F(GameE2eTest, AKeyHeldThroughTheServersRepeatIsOnePress) {
+    constexpr int holdMs = 2000;
+    setRules({.mistakes = 0, .delay = 1000, .playerTime = false});
+    startGame();
+    newGame();
+    for (int round = 1;; ++round) {
+        const std::vector<int> steps = watchPlayback(round);
+        printRound(round, steps);
+        ASSERT_EQ(static_cast<int>(steps.size()), round) << "round " << round;
+        const auto held = std::adjacent_find(steps.begin(), steps.end(), std::not_equal_to<>());
+        if (held == steps.end()) {
+            ASSERT_LT(round, 8) << "the same button every step";
+            pressAll(steps);
+            continue;
+        }
+        const auto repeatDelay = x.keyRepeatDelayMs(QStringLiteral("KP_%1").arg(*held));
+        ASSERT_TRUE(repeatDelay) << "the X server does not repeat a held keypad key";
+        ASSERT_LT(*repeatDelay, holdMs / 2) << "too few repeats within the hold";
+        pressAll({steps.begin(), held});
+        hold(*held, holdMs);
+        pressAll({held + 1, steps.end()});
+        EXPECT_EQ(static_cast<int>(watchPlayback(round + 1).size()), round + 1)
+            << "holding keypad " << *held << " did not count as one press";
+        return;
+    }
 }
 
 // A time-out and a wrong press each cost one of two mistakes and replay the round; the

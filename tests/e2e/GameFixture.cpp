@@ -88,9 +88,16 @@ std::vector<int> GameFixture::watchPlayback(int length) {
 }
 
 void GameFixture::pressAll(const std::vector<int>& steps) const {
+    if (steps.empty()) return;
     QStringList args = {QStringLiteral("key")};
     for (int step : steps) args << QStringLiteral("KP_%1").arg(step);
     x.xdotool(args);
+}
+
+void GameFixture::hold(int n, int ms) const {
+    const QString key = QStringLiteral("KP_%1").arg(n);
+    x.xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"),
+               QString::number(ms / 1000.0), QStringLiteral("keyup"), key});
 }
 
 std::optional<QString> GameFixture::waitForBox(const QString& titlePattern, int timeoutMs) {

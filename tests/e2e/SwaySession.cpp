@@ -279,6 +279,18 @@ bool SwaySession::key(const QString& keysym, const QString& modifier) const {
     return run(QStringLiteral("wtype"), args).has_value();
 }
 
+bool SwaySession::keys(const QStringList& keysyms) const {
+    QStringList args;
+    for (const QString& keysym : keysyms) args << QStringLiteral("-k") << keysym;
+    return args.isEmpty() || run(QStringLiteral("wtype"), args).has_value();
+}
+
+bool SwaySession::hold(const QString& keysym, int ms) const {
+    return run(QStringLiteral("wtype"), {QStringLiteral("-P"), keysym, QStringLiteral("-s"),
+                                         QString::number(ms), QStringLiteral("-p"), keysym})
+        .has_value();
+}
+
 bool SwaySession::close(qint64 id) const {
     return run(QStringLiteral("swaymsg"),
                {QStringLiteral("[con_id=%1]").arg(id), QStringLiteral("kill")})

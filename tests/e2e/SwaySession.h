@@ -60,6 +60,11 @@ public:
 
     // A key pressed and released, with a modifier held around it if one is given.
     bool key(const QString& keysym, const QString& modifier = QString()) const;
+    // Keys pressed and released one after the other, in one go.
+    bool keys(const QStringList& keysyms) const;
+    // A key held down for `ms`: the game's toolkit repeats it meanwhile, as the compositor
+    // tells it to.
+    bool hold(const QString& keysym, int ms) const;
     // Asks a window to close, as a window manager's close button does.
     bool close(qint64 id) const;
     QImage screenshot(const QRect& area) const;

@@ -3,6 +3,8 @@
 // compositor is told (xdg_toplevel.set_parent in the game's protocol log).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <set>
 
@@ -205,6 +207,45 @@ TEST_F(WaylandE2eTest, AKeypadRoundAndTheRecordBoxesOnACleanStart) {
 
     expectCleanOutputAndOwnedBoxes(
         {kMainTitle, QStringLiteral("Congratulations!"), QStringLiteral("Zelto 2000 Records")});
+}
+
+// A keypad key held for 2 s, past the repeat delay the compositor gives the game, is one
+// press: held where the next step is another button, a repeat taken as a press would be
+// wrong and end the game, which allows no mistake.
+TEST_F(WaylandE2eTest, AKeyHeldThroughTheToolkitsRepeatIsOnePress) {
+    constexpr int holdMs = 2000;
+    startGame();
+    ASSERT_TRUE(sway.key(QStringLiteral("F2")));
+    const auto keypad = [](auto from, auto to) {
+        QStringList keys;
+        for (auto step = from; step != to; ++step) keys << QStringLiteral("KP_%1").arg(*step);
+        return keys;
+    };
+    for (int round = 1;; ++round) {
+        const std::vector<int> steps = watchPlayback();
+        ASSERT_EQ(int(steps.size()), round) << "round " << round << "; " << inputReport();
+        const auto held = std::adjacent_find(steps.begin(), steps.end(), std::not_equal_to<>());
+        if (held == steps.end()) {
+            ASSERT_LT(round, 8) << "the same button every step";
+            ASSERT_TRUE(sway.keys(keypad(steps.begin(), steps.end())));
+            continue;
+        }
+        ASSERT_TRUE(sway.keys(keypad(steps.begin(), held)));
+        ASSERT_TRUE(sway.hold(QStringLiteral("KP_%1").arg(*held), holdMs));
+        ASSERT_TRUE(sway.keys(keypad(held + 1, steps.end())));
+        EXPECT_EQ(int(watchPlayback().size()), round + 1)
+            << "holding keypad " << *held << " did not count as one press; " << inputReport();
+        break;
+    }
+    // The hold was long enough for the game's toolkit to repeat the key.
+    QRegularExpressionMatch repeat;
+    for (const auto& m :
+         QRegularExpression(QStringLiteral(R"(wl_keyboard@\d+\.repeat_info\((\d+), (\d+)\))"))
+             .globalMatch(sway.gameErrors()))
+        repeat = m;
+    ASSERT_TRUE(repeat.hasMatch()) << "the compositor gave the game no repeat rate";
+    EXPECT_GT(repeat.captured(1).toInt(), 0) << "the compositor turned repeating off";
+    EXPECT_LT(repeat.captured(2).toInt(), holdMs / 2);
 }
 
 TEST_F(WaylandE2eTest, EveryDialogAndBoxHasTheMainWindowAsParent) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -194,6 +195,21 @@ bool XSession::closeByFrame(const QString& id) const {
         const bool sent = XSendEvent(display, id.toULong(), False, NoEventMask, &event) != 0;
         XSync(display, False);
         return sent;
+    });
+}
+
+std::optional<int> XSession::keyRepeatDelayMs(const QString& keysym) const {
+    return withDisplay(display_, [&](Display* display) -> std::optional<int> {
+        const KeySym sym = XStringToKeysym(keysym.toLatin1().constData());
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+        XKeyboardState state{};
+        XGetKeyboardControl(display, &state);
+        unsigned delay = 0, interval = 0;
+        if (code == 0 || !state.global_auto_repeat ||
+            !(state.auto_repeats[code / 8] & (1 << (code % 8))) ||
+            !XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval) || interval == 0)
+            return std::nullopt;
+        return int(delay);
     });
 }
 

@@ -53,6 +53,9 @@ public:
     void key(const QString& keysym) const;  // press and release
     void keyDown(const QString& keysym) const;
     void keyUp(const QString& keysym) const;
+    // How long the server waits before it repeats a held `keysym`; nothing when it does
+    // not repeat that key.
+    std::optional<int> keyRepeatDelayMs(const QString& keysym) const;
     void type(const QString& text) const;
     void click(QPoint screenPos, int button = 1) const;
     void mouseDown(QPoint screenPos, int button = 1) const;
