@@ -5,11 +5,6 @@
 namespace ConfigCheck {
 namespace {
 
-int normalizedButtonCount(const ConfigRecord& rec) {
-    return int(std::count_if(rec.ButtonEnabled.begin(), rec.ButtonEnabled.end(),
-                             [](std::uint8_t flag) { return flag != 0; }));
-}
-
 void checkFlag(QStringList& out, const QString& name, std::uint8_t value) {
     if (value > 1) out << QStringLiteral("%1 is %2 instead of 0 or 1").arg(name).arg(value);
 }
@@ -41,12 +36,14 @@ void checkNames(QStringList& out, const ConfigRecord& rec) {
     const auto overLong =
         std::count_if(rec.Top10Names.begin(), rec.Top10Names.end(),
                       [](const ShortString<20>& name) { return name.lengthOverCapacity(); });
-    if (overLong > 0)
+    if (overLong == 1)
+        out << QStringLiteral("1 record name is longer than 20 characters");
+    else if (overLong > 1)
         out << QStringLiteral("%1 record names are longer than 20 characters").arg(overLong);
 }
 
 std::uint8_t asFlag(std::uint8_t value) {
-    return value != 0 ? 1 : 0;
+    return value == 1 ? 1 : 0;
 }
 
 }  // namespace
@@ -54,11 +51,13 @@ std::uint8_t asFlag(std::uint8_t value) {
 QStringList problems(const ConfigRecord& rec) {
     QStringList out;
     checkFlags(out, rec);
-    const int buttons = normalizedButtonCount(rec);
+    const int buttons = rec.enabledCount();
     if (buttons < kMinButtons)
-        out << QStringLiteral("%1 buttons are enabled, at least %2 are needed")
-                   .arg(buttons)
-                   .arg(kMinButtons);
+        out << (buttons == 1
+                    ? QStringLiteral("1 button is enabled, at least %1 are needed").arg(kMinButtons)
+                    : QStringLiteral("%1 buttons are enabled, at least %2 are needed")
+                          .arg(buttons)
+                          .arg(kMinButtons));
     if (rec.MistakesAllowed > kMaxMistakes)
         out << QStringLiteral("Mistakes allowed is %1, more than %2")
                    .arg(rec.MistakesAllowed)
@@ -74,14 +73,13 @@ QStringList problems(const ConfigRecord& rec) {
 
 ConfigRecord makeSafe(const ConfigRecord& rec) {
     ConfigRecord safe = rec;
-    // Non-zero already shows a button on the board, so it stays on rather than off.
+    // Only 1 is on, for the board and the record table alike; anything else is off.
     for (auto& flag : safe.ButtonEnabled) flag = asFlag(flag);
     if (safe.enabledCount() < kMinButtons) safe.ButtonEnabled.fill(1);
     safe.PlayerTime = asFlag(safe.PlayerTime);
     safe.AltSeqMode = asFlag(safe.AltSeqMode);
-    // Only 1 sounds, so anything else is kept silent.
-    safe.PlaySounds = safe.soundsOn() ? 1 : 0;
-    safe.PlayMusic = safe.musicOn() ? 1 : 0;
+    safe.PlaySounds = asFlag(safe.PlaySounds);
+    safe.PlayMusic = asFlag(safe.PlayMusic);
     safe.MistakesAllowed = std::min<std::uint8_t>(safe.MistakesAllowed, kMaxMistakes);
     safe.Delay = std::clamp(safe.Delay, kMinDelay, kMaxDelay);
     clampLength(safe.SoundScheme);

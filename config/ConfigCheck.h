@@ -16,9 +16,9 @@ constexpr int kMinButtons = 2;
 // One readable line per value out of range; empty for a sound record.
 QStringList problems(const ConfigRecord& rec);
 
-// A copy with flags made 0/1, all nine buttons on when fewer than two are, mistakes and
-// delay brought into range and length bytes cut to their capacity. Text bytes, tables
-// and everything else are kept as they are.
+// A copy with every flag other than 1 made 0, all nine buttons on when fewer than two are, mistakes
+// and delay brought into range and length bytes cut to their capacity. Text bytes, tables and
+// everything else are kept as they are.
 ConfigRecord makeSafe(const ConfigRecord& rec);
 
 // The one message shown for `problems`; empty when there are none.

@@ -29,9 +29,8 @@ struct ConfigRecord {
     std::array<std::int32_t, kTop10Entries> Top10Scores{};
     std::array<ShortString<20>, kTop10Entries> Top10Names{};
 
-    // Button n (1..9) takes part in the game.
-    bool buttonEnabled(int n) const { return ButtonEnabled[n - 1] != 0; }
-    // Sounds and music play only for a flag of exactly 1; any other value is silence.
+    // A flag is on only when exactly 1; any other value is off.
+    bool buttonEnabled(int n) const { return ButtonEnabled[n - 1] == 1; }  // n is 1..9
     bool soundsOn() const { return PlaySounds == 1; }
     bool musicOn() const { return PlayMusic == 1; }
 

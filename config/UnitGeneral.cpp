@@ -148,16 +148,16 @@ void TFormGeneral::FormShow() {
     fillControls();
 }
 
-// Flags count as on when non-zero, as the board shows them.
+// Only a flag of 1 is ticked, as only 1 is on for the board and the record tables.
 void TFormGeneral::fillControls() {
     const ConfigRecord& rec = record();
-    for (int n = 1; n <= 9; ++n) CheckBoxes[n - 1]->setChecked(rec.ButtonEnabled[n - 1] != 0);
-    TimeCheckBox->setChecked(rec.PlayerTime != 0);
+    for (int n = 1; n <= 9; ++n) CheckBoxes[n - 1]->setChecked(rec.buttonEnabled(n));
+    TimeCheckBox->setChecked(rec.PlayerTime == 1);
     ScrollBar->setValue(rec.MistakesAllowed);
     ScrollBarChange();
-    SoundsCheckBox->setChecked(rec.PlaySounds != 0);
-    MusicCheckBox->setChecked(rec.PlayMusic != 0);
-    AltSeqModeCheckBox->setChecked(rec.AltSeqMode != 0);
+    SoundsCheckBox->setChecked(rec.soundsOn());
+    MusicCheckBox->setChecked(rec.musicOn());
+    AltSeqModeCheckBox->setChecked(rec.AltSeqMode == 1);
     // setValue clamps an out-of-range delay to the nearest end, and Ok stores that.
     DelayScrollBar->setValue(rec.Delay);
     DelayScrollBarChange();

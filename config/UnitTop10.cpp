@@ -96,8 +96,8 @@ QString TFormTop10::describe(const ConfigRecord& rec) {
 }
 
 // Only reads: the viewer never writes the record back. It shows the table of the
-// settings the game plays by, which a damaged file's values do not select by themselves
-// (a flag of 2 counts as on for the game, so the record went into that table).
+// settings the game plays by: a damaged file with fewer than two buttons or too many
+// mistakes selects no table of its own, and the game played on all nine buttons.
 void TFormTop10::FormShow() {
     showNoTable();
     if (!readRecordAndCentre()) return;

@@ -140,6 +140,22 @@ TEST_F(PrincipalSessionTest, ADamagedFileAfterADialogIsWarnedAboutOrLeavesTheSet
     EXPECT_TRUE(session.rules().settings().SoundScheme == before.SoundScheme);
 }
 
+// Only a flag of 1 is on: a stray 2 keeps its button off the board and out of the game,
+// and the player time off, as the record table the settings select says.
+TEST_F(PrincipalSessionTest, StrayFlagValuesAreOffForTheBoardTheGameAndTheTable) {
+    ConfigRecord rec = onDisk();
+    rec.ButtonEnabled = {1, 1, 2, 0, 0, 0, 0, 0, 0};
+    rec.PlayerTime = 2;
+    write(rec);
+    ASSERT_TRUE(session.FormShow());
+    EXPECT_EQ(board.countStartingWith(QStringLiteral("startup warning ")), 1);
+    EXPECT_EQ(board.count(QStringLiteral("visible 3 0")), 1);
+    const ConfigRecord& inForce = session.rules().settings();
+    EXPECT_FALSE(inForce.buttonEnabled(3));
+    EXPECT_EQ(inForce.PlayerTime, 0);
+    EXPECT_EQ(inForce.recordIndex(1), recordIndex(2, rec.MistakesAllowed, 0, rec.AltSeqMode, 1));
+}
+
 // A broken skin gives way to the default one in memory only; the skin dialog reloads
 // only when the name it leaves in the file differs.
 TEST_F(PrincipalSessionTest, TheSkinFallBackIsInMemoryAndOnlyANewNameReloads) {

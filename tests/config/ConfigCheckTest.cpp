@@ -40,12 +40,23 @@ TEST(ConfigCheckProblems, EachBadValueIsReportedOnce) {
     rec.Top10Names[99].raw[0] = 255;
     const QStringList problems = ConfigCheck::problems(rec);
     EXPECT_EQ(problems.size(), 6) << problems.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(mentions(problems, QStringLiteral("1 buttons are enabled")));
+    EXPECT_TRUE(mentions(problems, QStringLiteral("1 button is enabled")));
     EXPECT_TRUE(mentions(problems, QStringLiteral("Mistakes allowed is 10")));
     EXPECT_TRUE(mentions(problems, QStringLiteral("Interval time is 99")));
     EXPECT_TRUE(mentions(problems, QStringLiteral("Player time flag is 2")));
     EXPECT_TRUE(mentions(problems, QStringLiteral("Play music flag is 255")));
     EXPECT_TRUE(mentions(problems, QStringLiteral("2 record names")));
+}
+
+TEST(ConfigCheckProblems, ACountOfOneReadsInTheSingular) {
+    ConfigRecord rec = ConfigTestDir::sample();
+    rec.ButtonEnabled = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+    rec.Top10Names[5].raw[0] = 30;
+    EXPECT_EQ(ConfigCheck::problems(rec),
+              (QStringList{QStringLiteral("1 button is enabled, at least 2 are needed"),
+                           QStringLiteral("1 record name is longer than 20 characters")}));
+    rec.ButtonEnabled.fill(0);
+    EXPECT_TRUE(mentions(ConfigCheck::problems(rec), QStringLiteral("0 buttons are enabled")));
 }
 
 TEST(ConfigCheckProblems, DelayAboveRangeAndOddButtonFlags) {
@@ -67,19 +78,20 @@ TEST(ConfigCheckSafe, FewerThanTwoButtonsTurnsAllNineOn) {
     }
 }
 
-// Sounds and music play only for exactly 1: any other value stays silent.
-TEST(ConfigCheckSafe, NonZeroFlagsBecomeOneAndKeepTheirButtonsButSoundsOnlyPlayForOne) {
+// Only exactly 1 is on, for buttons, record tables and sounds alike.
+TEST(ConfigCheckSafe, FlagsOtherThanOneAreOff) {
     ConfigRecord rec = ConfigTestDir::sample();
-    rec.ButtonEnabled = {0, 2, 0, 0, 0, 0, 0, 0, 200};
-    rec.PlayerTime = 3;
+    rec.ButtonEnabled = {1, 1, 2, 0, 0, 0, 0, 0, 200};
+    rec.PlayerTime = 2;
     rec.AltSeqMode = 4;
     rec.PlaySounds = 5;
     rec.PlayMusic = 6;
     const ConfigRecord safe = ConfigCheck::makeSafe(rec);
-    const std::array<std::uint8_t, 9> expected = {0, 1, 0, 0, 0, 0, 0, 0, 1};
+    const std::array<std::uint8_t, 9> expected = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(safe.ButtonEnabled, expected);
-    EXPECT_EQ(safe.PlayerTime, 1);
-    EXPECT_EQ(safe.AltSeqMode, 1);
+    EXPECT_FALSE(safe.buttonEnabled(3));
+    EXPECT_EQ(safe.PlayerTime, 0);
+    EXPECT_EQ(safe.AltSeqMode, 0);
     EXPECT_EQ(safe.PlaySounds, 0);
     EXPECT_EQ(safe.PlayMusic, 0);
     EXPECT_FALSE(safe.soundsOn() || safe.musicOn());

@@ -170,6 +170,15 @@ TEST_F(GeneralTest, ShowingFillsEveryControlFromTheFile) {
     EXPECT_EQ(labelText("MistakesLabel"), QStringLiteral("7"));
     EXPECT_EQ(bar("DelayScrollBar")->value(), 350);
     EXPECT_EQ(labelText("DelayLabel"), QStringLiteral("350"));
+
+    // Only 1 is on, as for the board: a stray 2 shows unticked.
+    rec.ButtonEnabled[0] = 2;
+    rec.PlayerTime = rec.AltSeqMode = rec.PlaySounds = rec.PlayMusic = 2;
+    showWith(rec);
+    EXPECT_FALSE(form.buttonCheckBox(1)->isChecked());
+    for (const char* name :
+         {"TimeCheckBox", "AltSeqModeCheckBox", "SoundsCheckBox", "MusicCheckBox"})
+        EXPECT_FALSE(box(name)->isChecked()) << name;
 }
 
 TEST_F(GeneralTest, LabelsFollowEveryScrollBarChange) {

@@ -226,12 +226,15 @@ TEST_F(Top10Test, FailedReadShowsTheErrorAndNoStaleRows) {
 // the viewer shows and highlights that table, not the one the raw bytes would name.
 TEST_F(Top10Test, DamagedSettingsShowTheTableTheGamePlays) {
     ConfigRecord rec = ConfigTestDir::sample();
-    rec.ButtonEnabled = {1, 1, 1, 1, 2, 0, 0, 0, 255};  // the game plays with six
+    rec.ButtonEnabled = {1, 1, 1, 1, 2, 0, 0, 0, 255};  // only 1 is on: the game plays four
+    rec.PlayerTime = 2;
     ConfigRecord inForce = rec;
-    inForce.ButtonEnabled = {1, 1, 1, 1, 1, 0, 0, 0, 1};
+    inForce.ButtonEnabled = {1, 1, 1, 1, 0, 0, 0, 0, 0};
+    inForce.PlayerTime = 0;
     rec.Top10Scores = withScores(inForce, {7}).Top10Scores;
     showWith(rec, 1);
-    EXPECT_TRUE(form.descriptionLabel()->text().startsWith(QStringLiteral("For 6 buttons, 3")));
+    EXPECT_TRUE(form.descriptionLabel()->text().startsWith(
+        QStringLiteral("For 4 buttons, 3 mistakes allowed, player time disabled")));
     EXPECT_EQ(form.scoreLabel(1)->text(), QStringLiteral("7"));
     EXPECT_EQ(form.highlightBar()->y() + 1, form.rankLabel(1)->y());
 
