@@ -13,9 +13,10 @@ public:
     virtual void showGameOver() = 0;  // "The game is over."
     // The record name box; returns `offered` unchanged when cancelled.
     virtual QString askRecordName(const QString& offered) = 0;
-    // Stores the record just entered: the table of `record`'s category goes into
-    // Config.dat. Shows any failure itself and returns false then.
-    virtual bool saveRecord(const ConfigRecord& record) = 0;
+    // Enters (score, name) into the table of `record`'s category as Config.dat holds it
+    // and stores it there; `record` gets that table. Returns the rank entered, or 0 when
+    // nothing was stored: the failure is shown, or the score no longer makes a record.
+    virtual int saveRecord(ConfigRecord& record, int score, const QString& name) = 0;
     virtual void showRecords(int highlightRow) = 0;
     virtual bool confirmQuit() = 0;  // "Finish current game?": true unless No
     virtual void showError(const QString& text) = 0;

@@ -297,12 +297,12 @@ void GameRules::idleBoard() {
 
 void GameRules::enterRecord() {
     const int score = Score();
-    const int rank = RecordTable::findRank(config_, score);
-    if (rank == 0) return;
+    if (RecordTable::findRank(config_, score) == 0) return;
     // A cancelled box returns the offered name, which is then entered as well.
     playerName_ = leftWhole(prompts_.askRecordName(playerName_), RecordTable::kMaxNameLength);
-    RecordTable::insert(config_, rank, score, playerName_);
-    if (!prompts_.saveRecord(config_)) return;
+    // Entered into the table as saved, which another copy of the game may have changed.
+    const int rank = prompts_.saveRecord(config_, score, playerName_);
+    if (rank == 0) return;
     highlightRow_ = rank;
     prompts_.showRecords(rank);
 }

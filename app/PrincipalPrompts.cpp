@@ -3,12 +3,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "ConfigCheck.h"
 #include "ConfigFile.h"
 #include "GameTitle.h"
 #include "IoErrorBox.h"
 #include "QuitQuestionBox.h"
-#include "RecordTable.h"
+#include "RecordStore.h"
 #include "UnitTop10.h"
 
 // Start-up's boxes come before the main window is shown, so they have no parent.
@@ -49,24 +48,13 @@ QString PrincipalPrompts::askRecordName(const QString& offered) {
     return ok ? answer : offered;
 }
 
-// The whole copy goes into the file, with a skin name the fall-back put in its place.
-// After the range warning only the game's table goes in, onto the record as it is
-// there: the damaged settings stay as they were on disk, as the warning promised.
-bool PrincipalPrompts::saveRecord(const ConfigRecord& record) {
+int PrincipalPrompts::saveRecord(ConfigRecord& record, int score, const QString& name) {
     try {
-        ConfigRecord onDisk;
-        ReadConfig(appDir_, onDisk);
-        if (ConfigCheck::problems(onDisk).isEmpty()) {
-            WriteConfig(appDir_, record);
-        } else {
-            RecordTable::copyTable(record, onDisk);
-            WriteConfig(appDir_, onDisk);
-        }
+        return RecordStore::enter(appDir_, record, score, name);
     } catch (const ConfigIoError& e) {
         ::showIoError(window_, e);
-        return false;
+        return 0;
     }
-    return true;
 }
 
 void PrincipalPrompts::showRecords(int highlightRow) {

@@ -19,7 +19,7 @@ public:
 
     void showGameOver() override;
     QString askRecordName(const QString& offered) override;
-    bool saveRecord(const ConfigRecord& record) override;
+    int saveRecord(ConfigRecord& record, int score, const QString& name) override;
     void showRecords(int highlightRow) override;
     bool confirmQuit() override;
     void showError(const QString& text) override;

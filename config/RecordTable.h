@@ -21,4 +21,10 @@ void insert(ConfigRecord& rec, int rank, int score, const QString& name);
 // Copies the ten scores and names of `from`'s category into `to`, leaving every other
 // byte of `to` as it was.
 void copyTable(const ConfigRecord& from, ConfigRecord& to);
+
+// Makes `rec`'s table the one `saved` holds at the same place, then enters again the
+// entries of `rec`'s table that `saved` lacks (whose save failed), each below the
+// entries of equal score: records saved by another copy of the game and records
+// waiting in this one both survive.
+void mergeSaved(ConfigRecord& rec, const ConfigRecord& saved);
 }  // namespace RecordTable

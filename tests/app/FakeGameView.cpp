@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppDirLayout.h"
+#include "RecordStore.h"
 
 namespace {
 QString pictureName(Picture picture) {
@@ -94,10 +95,13 @@ QString FakeGameView::askRecordName(const QString& offered) {
     return nameAnswer.value_or(offered);
 }
 
-bool FakeGameView::saveRecord(const ConfigRecord& record) {
+int FakeGameView::saveRecord(ConfigRecord& record, int score, const QString& name) {
     log.push_back(QStringLiteral("saveRecord"));
-    if (saveSucceeds) saved.push_back(record);
-    return saveSucceeds;
+    const int rank =
+        RecordStore::enterInto(record, storedTable ? &*storedTable : nullptr, score, name);
+    if (!saveSucceeds || rank == 0) return 0;
+    saved.push_back(record);
+    return rank;
 }
 
 void FakeGameView::showRecords(int highlightRow) {

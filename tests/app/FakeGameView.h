@@ -30,7 +30,8 @@ public:
     void play(GameSound sound) override;  // logged by file name: "sound Sound3.wav"
     void showGameOver() override;
     QString askRecordName(const QString& offered) override;
-    bool saveRecord(const ConfigRecord& record) override;
+    // Enters the record as Config.dat would: into `storedTable`'s table when set.
+    int saveRecord(ConfigRecord& record, int score, const QString& name) override;
     void showRecords(int highlightRow) override;
     bool confirmQuit() override;
     void showError(const QString& text) override;
@@ -59,6 +60,7 @@ public:
     std::optional<QString> nameAnswer;
     bool quitAnswer = true;
     bool saveSucceeds = true;
+    std::optional<ConfigRecord> storedTable;  // what another copy of the game saved
 
     // What the boxes saw.
     QStringList namesOffered;

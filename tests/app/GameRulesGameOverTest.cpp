@@ -214,6 +214,20 @@ TEST_F(RecordEntry, FailedSaveShowsNoViewerAndKeepsTheEntryInMemory) {
     EXPECT_EQ(view.saved.front().Top10Scores[indexOfRank(2)], 1);
 }
 
+// Another copy of the game saved a better record meanwhile: the new entry goes below it
+// and the viewer highlights the row the entry took there.
+TEST_F(RecordEntry, ARecordSavedMeanwhileKeepsItsRankAndTheNewRowIsHighlighted) {
+    ConfigRecord other = config();
+    other.Top10Scores[indexOfRank(1)] = 5;
+    other.Top10Names[indexOfRank(1)].setText(QStringLiteral("Bob"));
+    view.storedTable = other;
+    loseWithScore(2);
+    EXPECT_EQ(nameAt(1), "Bob");
+    EXPECT_EQ(scoreAt(2), 2);
+    EXPECT_EQ(rules.HighlightRow(), 2);
+    EXPECT_EQ(view.recordsShown, std::vector<int>{2});
+}
+
 TEST_F(GameOver, RepeatingAllStepsEndsTheGameWithFullScore) {
     // Only reachable by years of play; the test starts the game at its last round.
     rules.PlayClick();

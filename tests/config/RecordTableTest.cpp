@@ -99,3 +99,29 @@ TEST(RecordTableInsert, OtherCategoriesAreUntouched) {
         ASSERT_EQ(rec.Top10Names[i], before.Top10Names[i]) << i;
     }
 }
+
+// Another copy of the game saved P3 meanwhile; this copy holds "Wait", whose save
+// failed. Both survive, an entry both hold counts once, and the waiting one goes below
+// the saved entries of equal score.
+TEST(RecordTableMerge, EntriesOfEitherSideSurviveOnce) {
+    ConfigRecord saved = fiveButtons();
+    fill(saved, {50, 30, 10});
+    saved.Top10Scores[0] = 99;  // another category's table is not this merge's business
+    ConfigRecord mine = fiveButtons();
+    fill(mine, {50, 30});
+    RecordTable::insert(mine, 3, 30, QStringLiteral("Wait"));
+    RecordTable::mergeSaved(mine, saved);
+    const int scores[] = {50, 30, 30, 10, 0};
+    const QString names[] = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("Wait"),
+                             QStringLiteral("P3")};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(scoreAt(mine, r), scores[r - 1]) << "rank " << r;
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(nameAt(mine, r), names[r - 1]) << "rank " << r;
+    EXPECT_EQ(mine.Top10Scores[0], 0);
+
+    // An entry the saved table pushed out by higher scores stays out.
+    ConfigRecord old = fiveButtons();
+    fill(old, {5});
+    fill(saved, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+    RecordTable::mergeSaved(old, saved);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(scoreAt(old, r), 110 - 10 * r) << "rank " << r;
+}

@@ -65,6 +65,23 @@ TEST_F(CopyOrder, SettingsOkAfterARecordKeepsTheRecord) {
     EXPECT_EQ(rec.Top10Scores[rec.recordIndex(1)], 2) << "the record is still in the file";
 }
 
+// A second copy of the game in the same folder saved Alice's record after this one read
+// the file: the new record goes in beside hers, and the viewer highlights its row.
+TEST_F(CopyOrder, ARecordSavedByAnotherCopyMeanwhileSurvivesTheNextRecord) {
+    ConfigRecord other = game.readConfig();
+    const int first = other.recordIndex(1);
+    other.Top10Scores[first] = 5;
+    other.Top10Names[first].setText(QStringLiteral("Alice"));
+    WriteConfig(game.appDir(), other);
+    game.loseWithScore(2);
+    const ConfigRecord rec = game.readConfig();
+    EXPECT_EQ(rec.Top10Scores[first], 5);
+    EXPECT_EQ(rec.Top10Names[first].text(), QStringLiteral("Alice"));
+    EXPECT_EQ(rec.Top10Scores[first + 1], 2);
+    EXPECT_EQ(game.principal->rules().HighlightRow(), 2);
+    EXPECT_EQ(game.principal->rules().settings(), rec) << "the main window's copy follows";
+}
+
 TEST_F(CopyOrder, ADialogShownBeforeARecordRereadsWhenShownAgain) {
     game.general->show();  // reads the file as it is now, without a record
     game.general->hide();

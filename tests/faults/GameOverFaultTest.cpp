@@ -91,6 +91,19 @@ TEST_F(GameOverFaults, AfterARemovedConfigTheNextDialogFailsAndNothingIsLost) {
     EXPECT_EQ(game.configBytes().size(), kConfigRecordSize);
 }
 
+// A file cut short cannot be read whole, so there is nothing on disk to keep: the main
+// window's whole copy goes in with the record and repairs it.
+TEST_F(GameOverFaults, ConfigCutShortIsRepairedByTheRecord) {
+    ASSERT_TRUE(QFile::resize(game.configFile(), kConfigRecordSize - 1));
+    game.loseWithScore(1);
+    EXPECT_EQ(script.texts(), QStringList{kGameOver});
+    EXPECT_TRUE(script.dialogs.contains(kRecordsTitle));
+    EXPECT_EQ(game.configBytes().size(), kConfigRecordSize);
+    const ConfigRecord saved = game.readConfig();
+    EXPECT_EQ(scoreAt(saved, 1), 1);
+    EXPECT_EQ(nameAt(saved, 1), QStringLiteral("Anonymous"));
+}
+
 TEST_F(GameOverFaults, ReadOnlyConfigFailsTheRecordAndLeavesTheFileAlone) {
     const QByteArray before = game.configBytes();
     {
