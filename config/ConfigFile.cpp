@@ -1,6 +1,7 @@
 #include "ConfigFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,16 +74,45 @@ void writeAll(int fd, const char* from, qsizetype size) {
     }
 }
 
+// Where the file system cannot reserve (ext2, some network shares), the bytes the file
+// holds now are written back over themselves, and zeros past its end: that allocates
+// every block of the record without changing what it says. A shortage then fails here,
+// before the record changes, and a file that was made longer gets its old length back.
+void reserveByRewriting(int fd, qsizetype size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fail(errno);
+    QByteArray bytes(size, '\0');
+    qsizetype held = 0;
+    while (held < size) {
+        const ssize_t n =
+            ConfigFileOps::current().pread(fd, bytes.data() + held, size_t(size - held), held);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
+        if (n == 0) break;
+        held += n;
+    }
+    try {
+        writeAll(fd, bytes.constData(), size);
+    } catch (const ConfigIoError&) {
+        // The shortage is what the player is told, whatever the cut back does.
+        if (st.st_size < off_t(size))
+            while (::ftruncate(fd, st.st_size) != 0 && errno == EINTR) {
+            }
+        throw;
+    }
+}
+
 // Takes the blocks the record needs before a byte changes. A file with holes (a sparse
 // copy) needs new blocks to be rewritten; on a full disk the save then fails whole
 // instead of leaving the record half old, half new.
 void reserveSpace(int fd, qsizetype size) {
     int rc;
     do {
-        rc = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size));
+        rc = ConfigFileOps::current().fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size));
     } while (rc != 0 && errno == EINTR);
-    // File systems that cannot reserve report a shortage while writing instead.
-    if (rc != 0 && (errno == ENOSPC || errno == EDQUOT)) fail(errno);
+    if (rc == 0) return;
+    if (errno == ENOSPC || errno == EDQUOT) fail(errno);
+    if (errno == EOPNOTSUPP || errno == ENOSYS) reserveByRewriting(fd, size);
 }
 
 void syncAll(int fd) {

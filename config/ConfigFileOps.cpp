@@ -12,7 +12,7 @@ ConfigFileOps& inUse() {
 }  // namespace
 
 ConfigFileOps ConfigFileOps::system() {
-    return {::pread, ::pwrite, ::fsync};
+    return {::pread, ::pwrite, ::fsync, ::fallocate};
 }
 
 const ConfigFileOps& ConfigFileOps::current() {

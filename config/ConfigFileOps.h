@@ -1,6 +1,7 @@
 #pragma once
 // The system calls behind ReadConfig/WriteConfig, replaceable so that tests can
 // simulate a full disk or a flaky device without one.
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <QString>
@@ -9,6 +10,7 @@ struct ConfigFileOps {
     ssize_t (*pread)(int fd, void* buf, size_t count, off_t offset);
     ssize_t (*pwrite)(int fd, const void* buf, size_t count, off_t offset);
     int (*fsync)(int fd);
+    int (*fallocate)(int fd, int mode, off_t offset, off_t len) = ::fallocate;
 
     // The real calls.
     static ConfigFileOps system();

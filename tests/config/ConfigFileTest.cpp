@@ -92,6 +92,18 @@ ssize_t preadDeviceError(int, void*, size_t, off_t) {
     return -1;
 }
 
+// A file system without reservation (ext2) whose disk has room for 1000 more bytes.
+int fallocateUnsupported(int, int, off_t, off_t) {
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+ssize_t pwriteRoomFor1000(int fd, const void* buf, size_t count, off_t offset) {
+    if (gCalls++ == 0) return ::pwrite(fd, buf, std::min<size_t>(count, 1000), offset);
+    errno = ENOSPC;
+    return -1;
+}
+
 int fsyncDeviceError(int) {
     errno = EIO;
     return -1;
@@ -198,6 +210,24 @@ TEST(ConfigFileErrors, WriteThatStoresLessThanAskedIsDiskFull) {
     EXPECT_EQ(writeError(dir.path(), sentinel()), QStringLiteral("Disk full"));
     // The file is neither truncated nor grown by the failed write.
     EXPECT_EQ(dir.bytes().size(), kConfigRecordSize);
+}
+
+// Without reservation a shortage must still come before the first changed byte, so a
+// record never keeps its score without its name; a short file keeps its length.
+TEST(ConfigFileErrors, FullDiskWithoutReservationChangesNoByte) {
+    ConfigTestDir dir;
+    const QByteArray original = ConfigTestDir::noise(kConfigRecordSize, 15);
+    for (const QByteArray& before : {original, original.left(kConfigRecordSize - 1)}) {
+        dir.writeBytes(before);
+        gCalls = 0;
+        OpsOverride ops({::pread, pwriteRoomFor1000, ::fsync, fallocateUnsupported});
+        EXPECT_EQ(writeError(dir.path(), sentinel()), QStringLiteral("Disk full"));
+        EXPECT_EQ(dir.bytes(), before) << before.size();
+    }
+    dir.writeBytes(original.left(kConfigRecordSize - 1));
+    OpsOverride ops({::pread, ::pwrite, ::fsync, fallocateUnsupported});
+    EXPECT_EQ(writeError(dir.path(), sentinel()), QStringLiteral("no error"));
+    EXPECT_EQ(dir.read(), sentinel()) << "with room the save goes through, and repairs";
 }
 
 TEST(ConfigFileErrors, OtherFailuresCarryTheSystemCode) {

@@ -12,6 +12,7 @@
 #include "ConfigTestDir.h"
 #include "GameWindows.h"
 #include "ModalBoxCloser.h"
+#include "ScopedFileOps.h"
 #include "SmallDisk.h"
 #include "UnitPrincipal.h"
 
@@ -29,6 +30,11 @@ QString writeError(const QString& appDir, const ConfigRecord& rec) {
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int unsupported(int, int, off_t, off_t) {
+    errno = EOPNOTSUPP;
+    return -1;
 }
 
 // A record with data in its first and last pages and zeros between.
@@ -85,6 +91,23 @@ TEST_F(DiskFull, SparseConfigOnAFullDiskFailsWithoutChangingAByte) {
     EXPECT_EQ(writeError(mountPoint, changed), QString());
     ReadConfig(mountPoint, back);
     EXPECT_EQ(back, changed);
+}
+
+// As on ext2, which cannot reserve blocks: the save still fails before a byte changes.
+TEST_F(DiskFull, SparseConfigOnAFullDiskWithoutReservationChangesNoByte) {
+    mountDisk(128 * 1024);
+    const QString config = mountPoint + QStringLiteral("/Config.dat");
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(recordWithOneEntry(7).encode());
+    }
+    ASSERT_GT(SmallDisk::makeSparse(config), 10);
+    ASSERT_GT(disk->fill(), 0);
+    const QByteArray before = fileBytes(config);
+    ScopedFileOps noReservation({::pread, ::pwrite, ::fsync, unsupported});
+    EXPECT_EQ(writeError(mountPoint, recordWithOneEntry(9)), QStringLiteral("Disk full"));
+    EXPECT_EQ(fileBytes(config), before);
 }
 
 TEST_F(DiskFull, FullDiskAtGameOverKeepsTheSavedRecordAndTheFileWhole) {
