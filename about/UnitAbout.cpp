@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -152,6 +153,15 @@ void TFormAbout::setAppDir(const QString& appDir) {
 void TFormAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
+}
+
+// Only the button closes the box; Esc would close it without the click and its picture.
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFormAbout::FormShow() {

@@ -40,6 +40,8 @@ TFormLogo::TFormLogo(WaveOutput& wave, QWidget* parent)
     EmbeddedData::readWave(QStringLiteral("LogoWave.dat"), wave_.WaveData());
 
     // The splash time counts from the window's creation, not from its showing.
+    // Qt's default coarse timer may fire up to 5 % early or late.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     timer_.setInterval(kTimerInterval);
     connect(&timer_, &QTimer::timeout, this, &TFormLogo::TimerTimer);

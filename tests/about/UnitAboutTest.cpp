@@ -150,6 +150,15 @@ TEST_F(AboutBox, PressOnTheButtonShowsItPressedAndClicks) {
         QStringList({AppDirLayout(tree.path()).soundFile("Default Sounds", GameSound::Click)}));
 }
 
+TEST_F(AboutBox, KeysDoNotCloseIt) {
+    about.show();
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        MouseSender::key(&about, key);
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(imageOf(about.Buttton()->pixmap()), imageOf(about.ButtonUp()));
+    EXPECT_TRUE(wave.files.isEmpty());
+}
+
 TEST_F(AboutBox, ReleaseClosesWhereverThePointerIs) {
     bool pressedShown = false;
     closeModalSoon([&] {

@@ -45,6 +45,7 @@ TEST(FormLogoTimer, RunsFromCreationForTwoAndAHalfSeconds) {
     EXPECT_TRUE(logo.Timer().isActive());
     EXPECT_EQ(logo.Timer().interval(), 2500);
     EXPECT_TRUE(logo.Timer().isSingleShot());
+    EXPECT_EQ(logo.Timer().timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(logo.isVisible());
 }
 
