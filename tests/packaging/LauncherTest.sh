@@ -168,6 +168,23 @@ case_deleted_config_is_restored() {
         fail "a deleted Config.dat was not restored"
 }
 
+case_dangling_config_link_is_kept_and_stops_the_start() {
+    start_game "$scratch/data"
+    config="$scratch/data/zelto2000/Config.dat"
+    rm "$config"
+    ln -s "$scratch/unmounted/Config.dat" "$config"
+    rm -f "$scratch/game.log"
+    if XDG_DATA_HOME="$scratch/data" ZELTO_FAKE_LOG="$scratch/game.log" \
+        "$launcher" 2>"$scratch/err"; then
+        fail "the launcher succeeded with Config.dat a dangling link"
+    fi
+    [ -L "$config" ] || fail "the link to Config.dat was replaced"
+    [ "$(readlink "$config")" = "$scratch/unmounted/Config.dat" ] || fail "the link was changed"
+    grep -q 'Config.dat is a link to a file that cannot be found' "$scratch/err" ||
+        fail "no clear message: $(cat "$scratch/err")"
+    [ ! -e "$scratch/game.log" ] || fail "the game was started anyway"
+}
+
 case_data_home_with_spaces_and_quotes_works() {
     home="$scratch/my data/it's here"
     start_game "$home"
