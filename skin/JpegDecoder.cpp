@@ -20,6 +20,9 @@ struct ErrorManager {
 [[noreturn]] void errorExit(j_common_ptr info) {
     auto* err = reinterpret_cast<ErrorManager*>(info->err);
     err->pub.format_message(info, err->message);
+    // libjpeg asks for a backing store once kMaxWorkBytes would be exceeded.
+    if (err->pub.msg_code == JERR_NO_BACKING_STORE)
+        std::snprintf(err->message, sizeof err->message, "JPEG picture too large to decode");
     std::longjmp(err->jump, 1);
 }
 

@@ -61,7 +61,7 @@ QImage fit(const QImage& image, const Bound& bound) {
     if (image.isNull() || target == image.size()) return image;
     if (bound.clip) return image.copy(QRect(QPoint(0, 0), target));
     const int fx = image.width() / target.width(), fy = image.height() / target.height();
-    const QImage reduced = fx >= 2 || fy >= 2 ? boxReduce(image, fx, fy) : image;
+    QImage reduced = fx >= 2 || fy >= 2 ? boxReduce(image, fx, fy) : image;
     if (reduced.isNull() || reduced.size() == target) return reduced;
     return reduced.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
