@@ -1,7 +1,5 @@
 // Whole games in the real window: the test follows the lit board as a screen reader
 // hears it and answers with keypad keys, as a player would.
-#include <algorithm>
-#include <functional>
 #include <iostream>
 
 #include "GameFixture.h"
@@ -68,33 +66,30 @@ TEST_F(GameE2eTest, CorrectRoundsThenAWrongPressMakesARecord) {
     EXPECT_TRUE(after == expected);
 }
 
-// A keypad key held for 2 s, long past the X server's repeat delay, is one press. It is
-// held where the next step is another button: had a repeat counted, it would be a wrong
-// press, and with no mistake allowed the game would end instead of playing on.
-TEST_F(GameE2eTest, AKeyHeldThroughTheServersRepeatIsOnePress) {
+// Keypad keys held for 2 s each, long past the X server's repeat delay, are one press
+// each. Only keys whose next step is another button are held: a repeat taken as a press
+// would be wrong, and with no mistake allowed the game would end instead of playing on.
+// Whether a toolkit tells a repeat from a new press can hang on how the events are read,
+// so several keys are held.
+TEST_F(GameE2eTest, KeysHeldThroughTheServersRepeatAreOnePressEach) {
     constexpr int holdMs = 2000;
-    setRules({.mistakes = 0, .delay = 1000, .playerTime = false});
+    for (int n = 1; n <= 9; ++n) {
+        const auto repeatDelay = x.keyRepeatDelayMs(QStringLiteral("KP_%1").arg(n));
+        ASSERT_TRUE(repeatDelay) << "the X server does not repeat keypad " << n;
+        ASSERT_LT(*repeatDelay, holdMs / 2) << "too few repeats within a hold";
+    }
+    setRules({.mistakes = 0, .delay = 500, .playerTime = false});
     startGame();
     newGame();
+    int held = 0;
     for (int round = 1;; ++round) {
         const std::vector<int> steps = watchPlayback(round);
         printRound(round, steps);
-        ASSERT_EQ(static_cast<int>(steps.size()), round) << "round " << round;
-        const auto held = std::adjacent_find(steps.begin(), steps.end(), std::not_equal_to<>());
-        if (held == steps.end()) {
-            ASSERT_LT(round, 8) << "the same button every step";
-            pressAll(steps);
-            continue;
-        }
-        const auto repeatDelay = x.keyRepeatDelayMs(QStringLiteral("KP_%1").arg(*held));
-        ASSERT_TRUE(repeatDelay) << "the X server does not repeat a held keypad key";
-        ASSERT_LT(*repeatDelay, holdMs / 2) << "too few repeats within the hold";
-        pressAll({steps.begin(), held});
-        hold(*held, holdMs);
-        pressAll({held + 1, steps.end()});
-        EXPECT_EQ(static_cast<int>(watchPlayback(round + 1).size()), round + 1)
-            << "holding keypad " << *held << " did not count as one press";
-        return;
+        ASSERT_EQ(static_cast<int>(steps.size()), round)
+            << "of the " << held << " keys held so far, one did not count as one press";
+        if (held >= 4) break;
+        ASSERT_LT(round, 10) << "too few steps to hold";
+        held += pressAllHolding(steps, holdMs);
     }
 }
 

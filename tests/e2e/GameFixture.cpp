@@ -88,16 +88,26 @@ std::vector<int> GameFixture::watchPlayback(int length) {
 }
 
 void GameFixture::pressAll(const std::vector<int>& steps) const {
-    if (steps.empty()) return;
     QStringList args = {QStringLiteral("key")};
     for (int step : steps) args << QStringLiteral("KP_%1").arg(step);
     x.xdotool(args);
 }
 
-void GameFixture::hold(int n, int ms) const {
-    const QString key = QStringLiteral("KP_%1").arg(n);
-    x.xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"),
-               QString::number(ms / 1000.0), QStringLiteral("keyup"), key});
+int GameFixture::pressAllHolding(const std::vector<int>& steps, int holdMs) const {
+    QStringList args;
+    int held = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const QString key = QStringLiteral("KP_%1").arg(steps[i]);
+        if (i + 1 < steps.size() && steps[i + 1] != steps[i]) {
+            args << QStringLiteral("keydown") << key << QStringLiteral("sleep")
+                 << QString::number(holdMs / 1000.0) << QStringLiteral("keyup") << key;
+            ++held;
+        } else {
+            args << QStringLiteral("key") << key;
+        }
+    }
+    x.xdotool(args);
+    return held;
 }
 
 std::optional<QString> GameFixture::waitForBox(const QString& titlePattern, int timeoutMs) {

@@ -47,8 +47,9 @@ protected:
     // The presses of a whole turn at once: a clock between presses runs in the game, not
     // in a test that a busy machine holds up between two keys.
     void pressAll(const std::vector<int>& steps) const;
-    // Keypad n held down for `ms` in one xdotool run: the X server repeats it meanwhile.
-    void hold(int n, int ms) const;
+    // The same, with each key whose next step is another button held down for `holdMs`,
+    // long enough for the X server to repeat it; returns how many were held.
+    int pressAllHolding(const std::vector<int>& steps, int holdMs) const;
 
     // A window of the game other than the main window, focused once found.
     std::optional<QString> waitForBox(const QString& titlePattern,
