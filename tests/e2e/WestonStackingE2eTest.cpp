@@ -215,12 +215,16 @@ protected:
     QImage idle;
 };
 
+// The middle of the about box's close button, in the box.
+const QPoint kAboutButton(180, 172);
+
 TEST_F(WestonStackingE2eTest, ADialogStaysAboveTheMainWindowClickedBesideIt) {
     for (const SettingsDialog& dialog : kSettingsDialogs)
         clickBeside(QString::fromLatin1(dialog.key), QString::fromLatin1(dialog.title),
                     [&](const Window& w) { cancel(w, dialog); });
+    // Only its own button closes the about box; it has no frame.
     clickBeside(QStringLiteral("ctrl+a"), QStringLiteral("About ..."),
-                [this](const Window&) { weston.key(QStringLiteral("Escape")); });
+                [this](const Window& w) { weston.click(w.rect.topLeft() + kAboutButton); });
 }
 
 TEST_F(WestonStackingE2eTest, AClickRaisesTheMainWindowButNotOverTheQuitQuestion) {
