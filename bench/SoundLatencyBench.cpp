@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <SDL_mixer.h>
 
@@ -13,6 +17,46 @@
 #include "FirstBufferClock.h"
 #include "MixerDevice.h"
 #include "MixerWaveOutput.h"
+
+namespace {
+// Two hours of 8 kHz 8-bit mono: 57.6 MB, just under the file size the voice accepts.
+bool writeLongWave(const QString& path) {
+    constexpr quint32 kBytes = 2u * 3600u * 8000u;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QByteArray header("RIFF");
+    const auto put = [&header](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i) header.append(char((v >> (8 * i)) & 0xff));
+    };
+    put(36 + kBytes, 4);
+    header.append("WAVEfmt ");
+    for (const auto& [v, n] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {8000u, 4}, {8000u, 4}, {1u, 2}, {8u, 2}})
+        put(v, n);
+    header.append("data");
+    put(kBytes, 4);
+    file.write(header);
+    QByteArray second(8000, '\0');
+    for (int i = 0; i < second.size(); ++i) second[i] = char(128 + (i * 7 % 64) - 32);
+    for (quint32 at = 0; at < kBytes; at += quint32(second.size()))
+        if (file.write(second) != second.size()) return false;
+    return true;
+}
+
+// Resident and peak resident memory of this process, in MB.
+std::pair<double, double> residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    double rss = -1, peak = -1;
+    if (!status.open(QIODevice::ReadOnly)) return {rss, peak};
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 2) continue;
+        if (f[0] == "VmRSS:") rss = f[1].toDouble() / 1024;
+        if (f[0] == "VmHWM:") peak = f[1].toDouble() / 1024;
+    }
+    return {rss, peak};
+}
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -52,5 +96,33 @@ int main(int argc, char* argv[]) {
         "ROW|Press to sound (%s driver)|%.1f ms: %.1f ms to the first mixed buffer + "
         "%.1f ms buffer|under 20 ms\n",
         SDL_GetCurrentAudioDriver(), ms[ms.size() / 2] + buffer, ms[ms.size() / 2], buffer);
+
+    // A two-hour wave: how long the press holds the window, and what stays in memory.
+    QTemporaryDir dir;
+    const QString longWave = dir.path() + QStringLiteral("/Long.wav");
+    if (!writeLongWave(longWave)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(longWave));
+        return 1;
+    }
+    Mix_HaltChannel(-1);
+    const double before = residentMb().first;
+    QElapsedTimer held;
+    held.start();
+    wave.playFile(longWave);
+    const double heldMs = held.nsecsElapsed() / 1e6;
+    QElapsedTimer sounding;
+    sounding.start();
+    while (Mix_Playing(MixerDevice::kVoiceChannel) == 0 && sounding.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double toSoundMs = heldMs + sounding.nsecsElapsed() / 1e6;
+    const auto [after, peak] = residentMb();
+    std::printf(
+        "2-hour wave (57.6 MB): play() holds the window %.1f ms, sounds after %.1f ms; "
+        "resident %.0f MB -> %.0f MB, peak %.0f MB\n",
+        heldMs, toSoundMs, before, after, peak);
+    std::printf(
+        "ROW|Press on a 2-hour wave: window held, then resident memory|%.1f ms, +%.0f MB|"
+        "under 16 ms, bounded\n",
+        heldMs, after - before);
     return 0;
 }
