@@ -103,6 +103,8 @@ void TFormSkin::fillList() {
     // first key press then selects the row it moves to, the first one included.
     ListBox->setCurrentIndex(QModelIndex());
     ListBox->clearSelection();
+    // Emptying the list leaves its scroll bar where the last showing put it.
+    ListBox->scrollToTop();
 }
 
 void TFormSkin::setPreviewVisible(bool visible) {

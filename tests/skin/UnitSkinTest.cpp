@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "ConfigTestDir.h"
 #include "ModalBoxCloser.h"
@@ -308,4 +309,19 @@ TEST_F(SkinDialog, UnreadableConfigShowsTheErrorAndNothingCanBeWritten) {
     EXPECT_FALSE(ok()->isEnabled());
     dialog.ButtonOkClick();
     EXPECT_FALSE(QFile::exists(app.configFile()));
+}
+
+TEST_F(SkinDialog, ReshowingStartsTheListAtItsTop) {
+    for (int i = 0; i < 60; ++i) folder(QStringLiteral("Skin %1").arg(i, 2, 10, QChar('0')));
+    open();
+    QScrollBar* bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    list()->scrollToBottom();
+    settle();
+    ASSERT_EQ(bar->value(), bar->maximum());
+    dialog.hide();
+    open();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(list()->indexAt(QPoint(1, 1)).row(), 0);
+    expectListing();
 }
