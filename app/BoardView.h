@@ -3,6 +3,7 @@
 // commands' game mode, and the two timers they start and stop. The main window draws
 // it; tests record it.
 #include <QString>
+#include <QStringList>
 
 #include "PictureKind.h"
 
@@ -16,6 +17,9 @@ public:
     virtual void ShowMark(int n, MarkKind kind) = 0;
     virtual void HideMarks() = 0;
     virtual void setInfoLine(int line, const QString& text) = 0;  // line = 1..5
+    // Tells a screen reader what just happened, in the info lines' texts; the lines of
+    // one announcement are heard together, none cutting off another.
+    virtual void announce(const QStringList& lines) = 0;
 
     // Game mode: Play and Configuration off, Quit on, active cursor on control 2 and the
     // board; idle mode the reverse. Controls 7 and 8 always respond.

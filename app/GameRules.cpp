@@ -25,6 +25,18 @@ QString sequenceText(int count) {
     return QStringLiteral("Sequence: %1").arg(count);
 }
 
+QString scoreText(int score) {
+    return QStringLiteral("Score: %1").arg(score);
+}
+
+QString mistakesText(int left) {
+    return QStringLiteral("Mistakes left: %1").arg(left);
+}
+
+const QString kPcTurn = QStringLiteral("PC turn");
+const QString kWrongButton = QStringLiteral("Wrong button !!");
+const QString kTimeOver = QStringLiteral("Time Over !!");
+
 // The first `max` characters, without leaving half of a surrogate pair at the end.
 QString leftWhole(const QString& text, int max) {
     if (text.size() <= max) return text;
@@ -69,19 +81,20 @@ void GameRules::PlayClick() {
     GenerateSequence();
     seqLength_ = 1;
     playerTurn_ = false;
-    view_.setInfoLine(kScoreLine, QStringLiteral("Score: %1").arg(Score()));
+    view_.setInfoLine(kScoreLine, scoreText(Score()));
     view_.setInfoLine(kSequenceLine, sequenceText(0));
     view_.setInfoLine(kTimeLine, QStringLiteral("Timer: Paused"));
     wrongButton_ = 0;
     mistakesLeft_ = config_.MistakesAllowed;
-    view_.setInfoLine(kMistakesLine, QStringLiteral("Mistakes left: %1").arg(mistakesLeft_));
+    view_.setInfoLine(kMistakesLine, mistakesText(mistakesLeft_));
     if (config_.PlayerTime == 0)
         view_.setInfoLine(kTimeLine, QStringLiteral("Timer off"));
     else
         view_.setTimeTimerInterval(config_.Delay / 10);
     showPos_ = -kNewGameLeadIn;
     showLit_ = false;
-    view_.setInfoLine(kTurnLine, QStringLiteral("PC turn"));
+    view_.setInfoLine(kTurnLine, kPcTurn);
+    view_.announce({kPcTurn});
     startShowTimer();
     view_.ShowControlPicture(1, Picture::Up);
 }
@@ -111,6 +124,7 @@ void GameRules::ShowTimerTimer() {
             stopShowTimer();
             view_.setInfoLine(kSequenceLine, sequenceText(0));
             view_.setInfoLine(kTurnLine, QStringLiteral("Your turn"));
+            view_.announce({QStringLiteral("Your turn")});
             playerTurn_ = true;
             playerPos_ = 0;
         }
@@ -127,8 +141,8 @@ void GameRules::ShowTimerTimer() {
 }
 
 void GameRules::beginRoundDisplay() {
-    view_.setInfoLine(kTurnLine, QStringLiteral("PC turn"));
-    view_.setInfoLine(kScoreLine, QStringLiteral("Score: %1").arg(Score()));
+    view_.setInfoLine(kTurnLine, kPcTurn);
+    view_.setInfoLine(kScoreLine, scoreText(Score()));
     if (config_.PlayerTime != 0) view_.setInfoLine(kTimeLine, QStringLiteral("Timer: Paused"));
     view_.HideMarks();
     if (wrongButton_ != 0) {
@@ -180,20 +194,24 @@ void GameRules::rightPress() {
         return;
     }
     ++seqLength_;
+    // Heard at the press: the lines themselves wait for the release.
+    view_.announce({scoreText(Score()), kPcTurn});
     if (config_.AltSeqMode != 0) GenerateSequence();
     startShow(kRoundLeadIn);
 }
 
 void GameRules::wrongPress(int n, int due) {
-    view_.setInfoLine(kTurnLine, QStringLiteral("Wrong button !!"));
+    view_.setInfoLine(kTurnLine, kWrongButton);
     playIfSoundsOn(sounds_, config_, GameSound::Mistake);
     view_.ShowMark(n, MarkKind::No);
     view_.ShowMark(due, MarkKind::Yes);
     if (mistakesLeft_ == 0) {
+        announceMistake(kWrongButton, true);
         GameLost();
         return;
     }
     loseMistake();
+    announceMistake(kWrongButton, false);
     view_.setInfoLine(kSequenceLine, sequenceText(playerPos_));
     if (config_.PlayerTime != 0) {
         timeTicks_ = 0;
@@ -209,8 +227,8 @@ void GameRules::ButtonUp(int n) {
     if (!(playerTurn_ || afterLastPress) || !playing_ || !config_.buttonEnabled(n)) return;
     setButtonPicture(n, Picture::Up);
     if (afterLastPress && !playerTurn_ && showPos_ <= 0) {
-        view_.setInfoLine(kTurnLine, QStringLiteral("PC turn"));
-        view_.setInfoLine(kScoreLine, QStringLiteral("Score: %1").arg(Score()));
+        view_.setInfoLine(kTurnLine, kPcTurn);
+        view_.setInfoLine(kScoreLine, scoreText(Score()));
         view_.setInfoLine(kSequenceLine, sequenceText(0));
     }
 }
@@ -225,7 +243,14 @@ void GameRules::finishedSequence() {
 
 void GameRules::loseMistake() {
     --mistakesLeft_;
-    view_.setInfoLine(kMistakesLine, QStringLiteral("Mistakes left: %1").arg(mistakesLeft_));
+    view_.setInfoLine(kMistakesLine, mistakesText(mistakesLeft_));
+}
+
+// What it cost, and whose turn it is now unless the game is lost.
+void GameRules::announceMistake(const QString& what, bool lost) {
+    QStringList heard = {what, mistakesText(mistakesLeft_)};
+    if (!lost) heard << kPcTurn;
+    view_.announce(heard);
 }
 
 void GameRules::replayRound() {
@@ -242,16 +267,18 @@ void GameRules::TimeTimerTimer() {
     if (timeTicks_ != kTimeLimitTicks) return;
 
     view_.setInfoLine(kTimeLine, QStringLiteral("Timer: 100 %"));
-    view_.setInfoLine(kTurnLine, QStringLiteral("Time Over !!"));
+    view_.setInfoLine(kTurnLine, kTimeOver);
     view_.ShowMark(sequenceAt(playerPos_ + 1), MarkKind::Time);
     stopTimeTimer();
     timeTicks_ = 0;
     playIfSoundsOn(sounds_, config_, GameSound::TimeOver);
     if (mistakesLeft_ == 0) {
+        announceMistake(kTimeOver, true);
         GameLost();
         return;
     }
     loseMistake();
+    announceMistake(kTimeOver, false);
     wrongButton_ = 0;
     replayRound();
 }

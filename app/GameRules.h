@@ -78,6 +78,7 @@ private:
     void rightPress();
     void wrongPress(int n, int due);
     void loseMistake();
+    void announceMistake(const QString& what, bool lost);
     void replayRound();
     void startShowTimer();
     void startTimeTimer();

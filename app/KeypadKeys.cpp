@@ -40,6 +40,10 @@ int KeypadKeys::release(const QKeyEvent& event) {
     return n;
 }
 
+bool KeypadKeys::claims(const QKeyEvent& event) const {
+    return digit(event) != 0 || held_.count(identity(event)) != 0;
+}
+
 void KeypadKeys::askForPressOnlyRepeats() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->display()) return;

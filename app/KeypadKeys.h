@@ -22,6 +22,8 @@ public:
     // The button a real release lets go of, or 0; the releases within a key's repeat
     // are none.
     int release(const QKeyEvent& event);
+    // Whether the key is the board's: a keypad digit, or the release of a key it pressed.
+    bool claims(const QKeyEvent& event) const;
 
 private:
     static int digit(const QKeyEvent& event);

@@ -271,6 +271,11 @@ void TFormPrincipal::setInfoLine(int line, const QString& text) {
     InfoLabels[line - 1]->setText(text);
 }
 
+// One utterance: Orca cuts off what it is saying for each new one.
+void TFormPrincipal::announce(const QStringList& lines) {
+    announcer_.say(lines.join(QLatin1Char('\n')));
+}
+
 void TFormPrincipal::setGameMode(bool playing) {
     session_.keepSoundReady(playing);
     Play->setEnabled(!playing);

@@ -9,10 +9,12 @@
 #include <QWidget>
 
 #include "BoardView.h"
+#include "GameApplication.h"
 #include "KeypadKeys.h"
 #include "PrincipalPrompts.h"
 #include "PrincipalSession.h"
 #include "PrincipalView.h"
+#include "ScreenReaderAnnouncer.h"
 #include "SkinHolders.h"
 #include "WindowDrag.h"
 
@@ -41,7 +43,10 @@ struct PrincipalWindows {
     TFormLogo* logo = nullptr;
 };
 
-class TFormPrincipal : public QWidget, public BoardView, public PrincipalView {
+class TFormPrincipal : public QWidget,
+                       public BoardView,
+                       public PrincipalView,
+                       public GameApplication::KeyClaim {
     Q_OBJECT
 public:
     TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music, QWidget* parent = nullptr);
@@ -94,6 +99,7 @@ public:
     void ShowMark(int n, MarkKind kind) override;
     void HideMarks() override;
     void setInfoLine(int line, const QString& text) override;
+    void announce(const QStringList& lines) override;
     void setGameMode(bool playing) override;
     void startShowTimer(int intervalMs) override;
     void stopShowTimer() override { ShowTimer.stop(); }
@@ -110,6 +116,9 @@ public:
     void ShowIconPicture(int n, Picture picture) override;
     void minimize() override { showMinimized(); }
     void endApplication() override;
+
+    // The keypad digits play the board, also while a screen reader runs.
+    bool claimsKey(const QKeyEvent& event) const override { return keys_.claims(event); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -144,6 +153,7 @@ private:
     QTimer TimeTimer;
     WindowDrag drag_{this};
     KeypadKeys keys_;
+    ScreenReaderAnnouncer announcer_{this};
 
     QAction* Play = nullptr;
     QAction* Quit = nullptr;

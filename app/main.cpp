@@ -16,7 +16,7 @@
 #include "UnitTop10.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    GameApplication app(argc, argv);
     QApplication::setApplicationName(kGameTitle);
     // The Wayland app id, which a desktop matches against its desktop entries.
     QGuiApplication::setDesktopFileName(QStringLiteral("zelto2000"));

@@ -21,6 +21,7 @@ public:
     void ShowMark(int n, MarkKind kind) override;
     void HideMarks() override;
     void setInfoLine(int line, const QString& text) override;
+    void announce(const QStringList& heard) override { announced.push_back(heard); }
     void setGameMode(bool playing) override;
     void startShowTimer(int intervalMs) override;
     void stopShowTimer() override;
@@ -55,6 +56,7 @@ public:
     int timeInterval = 0;
     QStringList sounds;
     std::vector<QString> log;
+    std::vector<QStringList> announced;  // apart from the log, which the other tests match whole
 
     // Scripted answers; no name answer means the name box is cancelled.
     std::optional<QString> nameAnswer;
