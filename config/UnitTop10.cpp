@@ -122,6 +122,7 @@ void TFormTop10::moveHighlight(int row) {
 void TFormTop10::clearRows() {
     for (int i = 0; i < kRanks; ++i) {
         NameLabels[i]->clear();
+        NameLabels[i]->setAccessibleName(QString());
         ScoreLabels[i]->clear();
         RankLabels[i]->clear();
     }
@@ -131,7 +132,14 @@ void TFormTop10::fillRows(const ConfigRecord& rec) {
     for (int rank = 1; rank <= kRanks; ++rank) {
         const int i = rec.recordIndex(rank);
         const std::int32_t score = rec.Top10Scores[i];
-        NameLabels[rank - 1]->setText(rec.Top10Names[i].text());
+        const QString name = rec.Top10Names[i].text();
+        NameLabels[rank - 1]->setText(name);
+        // The whole row in one: a screen reader reads a dialog's labels of three words
+        // or more, which a rank or a score alone never is.
+        NameLabels[rank - 1]->setAccessibleName(
+            score == 0 ? QString()
+                       : QStringLiteral("%1, %2, %3")
+                             .arg(QString::number(rank), name, QString::number(score)));
         if (score == 0) continue;
         ScoreLabels[rank - 1]->setText(QString::number(score));
         RankLabels[rank - 1]->setText(QString::number(rank));
