@@ -118,6 +118,28 @@ TEST_F(PrincipalWindowTest, ScreenReadersFindNamesAndTheInfoLinesText) {
     }
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Announcements show up one at a time as notifications, which Orca 43 speaks.
+TEST_F(PrincipalWindowTest, AnnouncementsShowUpAsNotificationsWithTheirText) {
+    ASSERT_TRUE(start());
+    auto showing = [this] {
+        QStringList names;
+        for (QWidget* w : principal->findChildren<QWidget*>()) {
+            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+            if (ai && ai->role() == QAccessible::Notification && w->isVisibleTo(principal.get()))
+                names << ai->text(QAccessible::Name);
+        }
+        return names;
+    };
+    EXPECT_TRUE(showing().isEmpty());
+    action("Play")->trigger();
+    EXPECT_EQ(showing(), QStringList{QStringLiteral("PC turn")});
+    for (int tick = 0; tick < 100 && !principal->rules().PlayerTurn(); ++tick)
+        principal->ShowTimerTimer();
+    EXPECT_EQ(showing(), QStringList{QStringLiteral("Your turn")});
+}
+#endif
+
 // A screen reader presses the pictures as a left click does, and finds which of them
 // respond in each state of a game and which board button the computer lights. (Qt hands
 // out the change events only to a live bridge: the end-to-end test hears those.)
