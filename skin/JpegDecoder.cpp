@@ -15,6 +15,13 @@ struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    int endsOfFile;
+};
+
+// The same for cinfo->progress.
+struct Progress {
+    jpeg_progress_mgr pub;
+    unsigned scannedComponents;  // bit c: component c has had a scan
 };
 
 [[noreturn]] void errorExit(j_common_ptr info) {
@@ -32,25 +39,56 @@ struct ErrorManager {
     std::longjmp(err->jump, 1);
 }
 
-// The end of the file, or a marker where pixel data should be, or the end-of-image
-// marker where a restart marker should be.
-bool endsEarly(const jpeg_error_mgr& err) {
+// At the end of the file libjpeg warns and goes on with an end marker of its own, which
+// is harmless when only the file's own end marker was missing. When data are missing, the
+// entropy decoder hits that marker (JWRN_HIT_MARKER) and missing scans leave the frame
+// incomplete. How far decoding had got says nothing: one code may stand for many empty
+// blocks, down to the last row. The arithmetic decoder hits markers silently, so a file
+// of its data that runs out stays broken.
+bool endsBeforeItsData(const jpeg_decompress_struct& info, ErrorManager& err) {
+    ++err.endsOfFile;
+    // A second end means libjpeg read its own marker as data.
+    return err.endsOfFile > 1 || info.arith_code;
+}
+
+// A marker where pixel data should be, the end-of-image marker where a restart marker
+// should be, or the end of the file before the data were all read.
+bool endsEarly(const jpeg_decompress_struct& info, ErrorManager& err) {
     constexpr int kEndOfImage = 0xD9;
-    return err.msg_code == JWRN_JPEG_EOF || err.msg_code == JWRN_HIT_MARKER ||
-           (err.msg_code == JWRN_MUST_RESYNC && err.msg_parm.i[0] == kEndOfImage);
+    switch (err.pub.msg_code) {
+        case JWRN_HIT_MARKER:
+            return true;
+        case JWRN_MUST_RESYNC:
+            return err.pub.msg_parm.i[0] == kEndOfImage;
+        case JWRN_JPEG_EOF:
+            return endsBeforeItsData(info, err);
+        default:
+            return false;
+    }
 }
 
 // Harmless corrupt-data warnings are let through, but a picture that ends early is
 // broken: libjpeg would quietly fill the rest with gray.
 void emitMessage(j_common_ptr info, int level) {
     if (level >= 0) return;
-    if (endsEarly(*info->err)) info->err->error_exit(info);
+    if (endsEarly(*reinterpret_cast<j_decompress_ptr>(info),
+                  *reinterpret_cast<ErrorManager*>(info->err)))
+        info->err->error_exit(info);
     info->err->num_warnings++;
 }
 
+unsigned componentsOfScan(const jpeg_decompress_struct& info) {
+    unsigned mask = 0;
+    for (int i = 0; i < info.comps_in_scan; ++i)
+        mask |= 1U << info.cur_comp_info[i]->component_index;
+    return mask;
+}
+
+// Called at least once within every scan that is read before output starts.
 void progressMonitor(j_common_ptr info) {
     const auto* d = reinterpret_cast<j_decompress_ptr>(info);
     if (d->input_scan_number > kMaxScans) abortDecode(info, "JPEG picture has too many scans");
+    reinterpret_cast<Progress*>(d->progress)->scannedComponents |= componentsOfScan(*d);
 }
 
 void outputMessage(j_common_ptr) {}
@@ -60,14 +98,14 @@ void outputMessage(j_common_ptr) {}
 struct Decompress {
     jpeg_decompress_struct info{};
     ErrorManager err{};
-    jpeg_progress_mgr progress{};
+    Progress progress{};
 
     Decompress() {
         info.err = jpeg_std_error(&err.pub);
         err.pub.error_exit = errorExit;
         err.pub.emit_message = emitMessage;
         err.pub.output_message = outputMessage;
-        progress.progress_monitor = progressMonitor;
+        progress.pub.progress_monitor = progressMonitor;
     }
     ~Decompress() { jpeg_destroy_decompress(&info); }
     Decompress(const Decompress&) = delete;
@@ -82,7 +120,7 @@ bool readHeader(Decompress& d, const QByteArray& bytes) {
     if (setjmp(d.err.jump)) return false;
     jpeg_create_decompress(&d.info);
     d.info.mem->max_memory_to_use = kMaxWorkBytes;
-    d.info.progress = &d.progress;
+    d.info.progress = &d.progress.pub;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) ERREXIT(&d.info, JERR_NO_IMAGE);
@@ -109,14 +147,17 @@ bool chooseScale(Decompress& d, QSize target) {
     return true;
 }
 
-// A progressive picture is whole only once every coefficient of every component has
-// had its last scan; one that stops between scans ends early too.
-bool progressiveComplete(const jpeg_decompress_struct& info) {
-    if (!info.progressive_mode) return true;
-    for (int c = 0; c < info.num_components; ++c)
-        for (int k = 0; k < DCTSIZE2; ++k)
-            if (info.coef_bits[c][k] != 0) return false;
-    return true;
+// A frame is whole only once every component has had its scan, and in a progressive
+// one every coefficient its last scan: one that stops between scans ends early too.
+bool frameComplete(const jpeg_decompress_struct& info, unsigned scannedComponents) {
+    if (info.progressive_mode) {
+        for (int c = 0; c < info.num_components; ++c)
+            for (int k = 0; k < DCTSIZE2; ++k)
+                if (info.coef_bits[c][k] != 0) return false;
+        return true;
+    }
+    const unsigned all = (1U << info.num_components) - 1;
+    return (scannedComponents | componentsOfScan(info)) == all;
 }
 
 // Adobe writes CMYK inverted, as nearly every CMYK JPEG in the wild is.
@@ -130,8 +171,8 @@ void cmykToRgb(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
 bool readPixels(Decompress& d, QImage& image, JSAMPLE* cmykRow) {
     if (setjmp(d.err.jump)) return false;
     jpeg_start_decompress(&d.info);
-    // A progressive picture has been read whole by now.
-    if (!progressiveComplete(d.info))
+    // A picture of several scans has been read whole by now.
+    if (!frameComplete(d.info, d.progress.scannedComponents))
         abortDecode(reinterpret_cast<j_common_ptr>(&d.info),
                     "JPEG picture ends before its last scan");
     if (d.info.output_width != static_cast<JDIMENSION>(image.width()) ||

@@ -17,8 +17,9 @@ constexpr long kMaxWorkBytes = 160L * 1024 * 1024;
 // Real progressive pictures have about ten scans; thousands would take minutes.
 constexpr int kMaxScans = 100;
 
-// Grayscale, RGB/YCbCr and (Adobe) CMYK/YCCK pictures are decoded; a file that ends
-// early or breaks the format returns a null image and, when `error` is given, says why.
+// Grayscale, RGB/YCbCr and (Adobe) CMYK/YCCK pictures are decoded; a file whose data
+// stop before the picture is complete, or that breaks the format, returns a null image
+// and, when `error` is given, says why. One that lacks only its end marker decodes.
 QImage decode(const QByteArray& bytes, QString* error = nullptr);
 // The same, kept as `bound` says: a large picture is decoded scaled down by libjpeg
 // (1/2, 1/4 or 1/8, the smallest that is still at least the kept size) and then scaled

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "JpegDecoder.h"
 #include "JpegEncoder.h"
@@ -82,13 +84,13 @@ TEST(JpegDecoderBrokenData, GarbageGivesNullWithReason) {
     EXPECT_TRUE(JpegDecoder::decode(QByteArray("BM", 2)).isNull());
 }
 
-TEST(JpegDecoderBrokenData, EveryTruncationGivesNull) {
+TEST(JpegDecoderBrokenData, EveryTruncationBeforeTheEndMarkerGivesNull) {
     const QByteArray whole = JpegEncoder::solid(40, 24, qRgb(1, 2, 3), Space::Rgb);
     ASSERT_FALSE(JpegDecoder::decode(whole).isNull());
-    // Cutting anywhere, even just the end-of-image marker, leaves a broken picture.
-    for (qsizetype cut = 0; cut < whole.size(); cut += 7)
+    // Cutting anywhere before the end-of-image marker leaves a broken picture.
+    for (qsizetype cut = 0; cut < whole.size() - 2; cut += 7)
         EXPECT_TRUE(JpegDecoder::decode(whole.left(cut)).isNull()) << "cut at " << cut;
-    EXPECT_TRUE(JpegDecoder::decode(whole.left(whole.size() - 2)).isNull());
+    EXPECT_TRUE(JpegDecoder::decode(whole.left(whole.size() - 3)).isNull());
 }
 
 TEST(JpegDecoderBrokenData, FlippedBytesNeverCrash) {
@@ -138,6 +140,91 @@ TEST(JpegDecoderBrokenData, DataEndingBeforeTheFrameIsCompleteIsBroken) {
     const qsizetype lastScan = progressive.lastIndexOf(QByteArray("\xFF\xDA", 2));
     ASSERT_GT(lastScan, 0);
     EXPECT_TRUE(JpegDecoder::decode(progressive.left(lastScan) + "\xFF\xD9").isNull());
+}
+
+namespace {
+
+// Rows of varied pixels, so that a picture missing data cannot pass for the whole one.
+QImage layoutPicture() {
+    QImage image(96, 72, QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2 + y, (x * y) % 256, 255 - y * 3));
+    return image;
+}
+
+// Ways of splitting a frame into scans.
+std::vector<std::pair<const char*, QByteArray>> layouts() {
+    const QImage image = layoutPicture();
+    return {{"baseline", JpegEncoder::fromImage(image, JpegEncoder::Scans::Baseline)},
+            {"progressive", JpegEncoder::fromImage(image, JpegEncoder::Scans::Progressive)},
+            {"one scan per component",
+             JpegEncoder::fromImage(image, JpegEncoder::Scans::OnePerComponent)},
+            // Its last scan is one run of empty blocks: its few bytes are read in the first row.
+            {"solid progressive", JpegEncoder::solid(96, 72, qRgb(10, 200, 30), Space::Rgb, true)}};
+}
+
+// Where the entropy-coded data of the first scan begin.
+qsizetype firstScanData(const QByteArray& jpeg) {
+    const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    return sos < 0 ? -1 : sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
+}
+
+}  // namespace
+
+// libjpeg decodes such a file whole and only warns that it ended early.
+TEST(JpegDecoderEndMarker, MissingOnlyTheEndMarkerLoadsTheSamePixels) {
+    for (const auto& [name, whole] : layouts()) {
+        ASSERT_TRUE(whole.endsWith(QByteArray("\xFF\xD9", 2))) << name;
+        const QImage expected = JpegDecoder::decode(whole);
+        ASSERT_FALSE(expected.isNull()) << name;
+        for (const int dropped : {1, 2}) {
+            QString error;
+            const QImage image = JpegDecoder::decode(whole.chopped(dropped), &error);
+            EXPECT_FALSE(image.isNull()) << name << " " << dropped << ": " << error.toStdString();
+            EXPECT_EQ(image, expected) << name << " without " << dropped << " bytes";
+        }
+        const PictureFit::Bound quarter{QSize(24, 18)};
+        EXPECT_EQ(JpegDecoder::decode(whole.chopped(2), quarter),
+                  JpegDecoder::decode(whole, quarter))
+            << name;
+    }
+}
+
+TEST(JpegDecoderEndMarker, CutInsideTheScanDataGivesNull) {
+    for (const auto& [name, whole] : layouts()) {
+        const qsizetype data = firstScanData(whole);
+        ASSERT_GT(data, 0) << name;
+        const qsizetype end = whole.size() - 2;
+        for (qsizetype cut = data; cut < end; cut += (end - data) / 40 + 1) {
+            QString error;
+            EXPECT_TRUE(JpegDecoder::decode(whole.left(cut), &error).isNull())
+                << name << " cut at " << cut << " of " << whole.size();
+        }
+        for (const qsizetype cut : {data, end - 3, end - 2, end - 1})
+            EXPECT_TRUE(JpegDecoder::decode(whole.left(cut)).isNull()) << name << " cut at " << cut;
+    }
+}
+
+// Arithmetic-coded data give no sign of running into the end of the file.
+TEST(JpegDecoderEndMarker, ArithmeticCodedDataCutShortGivesNull) {
+    const QByteArray whole =
+        JpegEncoder::fromImage(layoutPicture(), JpegEncoder::Scans::ArithmeticBaseline);
+    ASSERT_FALSE(JpegDecoder::decode(whole).isNull());
+    const qsizetype data = firstScanData(whole);
+    ASSERT_GT(data, 0);
+    for (qsizetype cut = data; cut < whole.size() - 2; cut += (whole.size() - data) / 40 + 1)
+        EXPECT_TRUE(JpegDecoder::decode(whole.left(cut)).isNull()) << "cut at " << cut;
+}
+
+// A frame whose components each have a scan of their own lacks a component when the file
+// stops before its scan, whatever follows.
+TEST(JpegDecoderEndMarker, ComponentWithoutItsScanIsBroken) {
+    const QByteArray whole = layouts()[2].second;
+    const qsizetype lastScan = whole.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(lastScan, firstScanData(whole));
+    EXPECT_TRUE(JpegDecoder::decode(whole.left(lastScan) + "\xFF\xD9").isNull());
+    EXPECT_TRUE(JpegDecoder::decode(whole.left(lastScan)).isNull());
 }
 
 TEST(JpegDecoderBounds, LargePictureIsDecodedOnlyToTheSizeItIsShownAt) {
