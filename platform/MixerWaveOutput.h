@@ -21,7 +21,7 @@ class MixerWaveOutput : public WaveOutput, private MixerDevice::Client {
 public:
     // Waves up to this long and this large decode on the interface thread within a frame.
     static constexpr double kInstantSeconds = 3.0;
-    static constexpr qint64 kInstantBytes = 512 * 1024;
+    static constexpr qint64 kInstantBytes = qint64{512} * 1024;
     // Decoded waves kept for the next press, in bytes; the least recently played go first.
     static constexpr qint64 kCacheBytes = qint64{32} * 1024 * 1024;
 
