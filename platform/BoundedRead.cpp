@@ -23,21 +23,24 @@ QByteArray upTo(QIODevice& device, qint64 limit) {
     return bytes;
 }
 
-std::optional<QByteArray> regularFile(const QString& path, qint64 limit) {
-    if (path.isEmpty()) return std::nullopt;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+bool openRegular(QFile& file, const QString& path, qint64 limit) {
+    if (path.isEmpty()) return false;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; fstat judges what was opened,
+    // so nothing swapped in after a check can be read instead.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<QByteArray> regularFile(const QString& path, qint64 limit) {
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    if (!openRegular(file, path, limit)) return std::nullopt;
     // One byte more shows a file that grew past the limit meanwhile.
     QByteArray bytes = upTo(file, limit + 1);
     if (bytes.size() > limit) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -13,6 +14,9 @@ namespace BoundedRead {
 // while it is read still stops at the limit.
 QByteArray upTo(QIODevice& device, qint64 limit);
 
+// Opens `file` on the regular file at `path` if it holds at most limit bytes; false for a
+// bigger one or anything else, never waiting on a FIFO or a device behind the name.
+bool openRegular(QFile& file, const QString& path, qint64 limit);
 // The whole of a regular file of at most limit bytes; nothing for a bigger one or for
 // anything else. A FIFO or a device behind the name is never waited on nor read.
 std::optional<QByteArray> regularFile(const QString& path, qint64 limit);

@@ -113,20 +113,20 @@ void MixerWaveOutput::stopWorker() {
         worker_->idle.wait(lock, [this] { return !worker_->running; });
         done.swap(worker_->done);
     }
-    if (worker_->thread) mixer().WaitThread(worker_->thread, nullptr);
+    if (worker_->thread) device_.library().WaitThread(worker_->thread, nullptr);
     worker_->thread = nullptr;
     for (const Decoded& decoded : done)
-        if (decoded.chunk) mixer().FreeChunk(decoded.chunk);
+        if (decoded.chunk) device_.library().FreeChunk(decoded.chunk);
 }
 
 // Chunks exist only while the device is open; never open it just to close it.
 void MixerWaveOutput::freeChunks() {
     if (cache_.empty() && !beep_ && !memoryChunk_) return;
-    mixer().HaltChannel(MixerDevice::kVoiceChannel);
+    device_.library().HaltChannel(MixerDevice::kVoiceChannel);
     for (auto& [path, cached] : cache_)
-        if (cached.chunk) mixer().FreeChunk(cached.chunk);
+        if (cached.chunk) device_.library().FreeChunk(cached.chunk);
     cache_.clear();
-    if (beep_) mixer().FreeChunk(beep_);
+    if (beep_) device_.library().FreeChunk(beep_);
     beep_ = nullptr;
     freeMemoryChunk();
     lastChunk_ = nullptr;
@@ -184,7 +184,7 @@ void MixerWaveOutput::playFile(const QString& path) {
 
 void MixerWaveOutput::playMemory(const QByteArray& riffImage) {
     if (!device_.readyFor(*this, [this, riffImage] { playMemory(riffImage); })) return;
-    mixer().HaltChannel(MixerDevice::kVoiceChannel);
+    device_.library().HaltChannel(MixerDevice::kVoiceChannel);
     freeMemoryChunk();
     const QByteArray image = WaveImage::clamped(riffImage);
     memoryChunk_ = image.isEmpty() ? nullptr : decode_(image);
@@ -230,8 +230,8 @@ void MixerWaveOutput::decodeLater(const QString& path, const Stamp& stamp) {
     }
     if (!spawn) return;
     // The last thread has taken its last job and is ending, if not gone.
-    if (worker_->thread) mixer().WaitThread(worker_->thread, nullptr);
-    worker_->thread = mixer().CreateThread(&Worker::run, "zelto wave", worker_.get());
+    if (worker_->thread) device_.library().WaitThread(worker_->thread, nullptr);
+    worker_->thread = device_.library().CreateThread(&Worker::run, "zelto wave", worker_.get());
     // No thread to be had: decoded here, late rather than never.
     if (!worker_->thread) Worker::run(worker_.get());
 }
@@ -256,13 +256,13 @@ Mix_Chunk* MixerWaveOutput::keep(const QString& path, const Stamp& stamp, Mix_Ch
     if (!added) {
         // Decoded twice from the same file: the first copy stays.
         if (cached.stamp == stamp) {
-            if (chunk) mixer().FreeChunk(chunk);
+            if (chunk) device_.library().FreeChunk(chunk);
             cached.used = ++uses_;
             return cached.chunk;
         }
         // An older copy of the file: freeing it also stops it, if it plays.
         if (cached.chunk == lastChunk_) lastChunk_ = nullptr;
-        if (cached.chunk) mixer().FreeChunk(cached.chunk);
+        if (cached.chunk) device_.library().FreeChunk(cached.chunk);
     }
     cached = Cached{chunk, stamp, ++uses_};
     trimCache();
@@ -282,7 +282,7 @@ void MixerWaveOutput::trimCache() {
         }
         if (oldest == cache_.end()) return;
         bytes -= oldest->second.chunk->alen;
-        mixer().FreeChunk(oldest->second.chunk);
+        device_.library().FreeChunk(oldest->second.chunk);
         cache_.erase(oldest);
     }
 }
@@ -297,7 +297,7 @@ void MixerWaveOutput::playFileChunk(Mix_Chunk* chunk) {
 }
 
 void MixerWaveOutput::start(Mix_Chunk* chunk, Last kind) {
-    mixer().HaltChannel(MixerDevice::kVoiceChannel);
+    device_.library().HaltChannel(MixerDevice::kVoiceChannel);
     last_ = kind;
     lastChunk_ = chunk;
     if (kind != Last::Decoding) {
@@ -308,12 +308,12 @@ void MixerWaveOutput::start(Mix_Chunk* chunk, Last kind) {
         }
     }
     if (!chunk) return;
-    mixer().PlayChannelTimed(MixerDevice::kVoiceChannel, chunk, 0, -1);
+    device_.library().PlayChannelTimed(MixerDevice::kVoiceChannel, chunk, 0, -1);
     device_.soundStarted();
 }
 
 void MixerWaveOutput::freeMemoryChunk() {
     if (!memoryChunk_) return;
-    mixer().FreeChunk(memoryChunk_);
+    device_.library().FreeChunk(memoryChunk_);
     memoryChunk_ = nullptr;
 }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include <QFile>
-#include <QFileInfo>
 
+#include "BoundedRead.h"
 #include "LittleEndian.h"
 
 namespace {
@@ -128,9 +128,7 @@ QByteArray build(const Layout& layout, const QByteArray& samples) {
 
 // Opened only when it is a regular file no larger than the bound: a FIFO would block.
 bool openFile(QFile& file) {
-    const QFileInfo info(file.fileName());
-    return info.isFile() && info.size() <= WaveImage::kMaxFileBytes &&
-           file.open(QIODevice::ReadOnly);
+    return BoundedRead::openRegular(file, file.fileName(), WaveImage::kMaxFileBytes);
 }
 
 ReadAt fileReader(QFile& file) {
