@@ -34,6 +34,7 @@ QString mistakesText(int left) {
 }
 
 const QString kPcTurn = QStringLiteral("PC turn");
+const QString kYourTurn = QStringLiteral("Your turn");
 const QString kWrongButton = QStringLiteral("Wrong button !!");
 const QString kTimeOver = QStringLiteral("Time Over !!");
 
@@ -123,8 +124,8 @@ void GameRules::ShowTimerTimer() {
         if (showPos_ == seqLength_) {
             stopShowTimer();
             view_.setInfoLine(kSequenceLine, sequenceText(0));
-            view_.setInfoLine(kTurnLine, QStringLiteral("Your turn"));
-            view_.announce({QStringLiteral("Your turn")});
+            view_.setInfoLine(kTurnLine, kYourTurn);
+            view_.announce({kYourTurn});
             playerTurn_ = true;
             playerPos_ = 0;
         }

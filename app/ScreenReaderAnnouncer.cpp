@@ -43,7 +43,6 @@ void ScreenReaderAnnouncer::say(const QString& text) {
     notes_[(next_ + notes_.size() - 1) % notes_.size()]->hide();
     QWidget* note = notes_[next_];
     next_ = (next_ + 1) % notes_.size();
-    note->hide();
     note->setAccessibleName(text);
     note->show();
 }

@@ -1,5 +1,7 @@
 #include "ConfigFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,15 +84,7 @@ void reserveByRewriting(int fd, qsizetype size) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) fail(errno);
     QByteArray bytes(size, '\0');
-    qsizetype held = 0;
-    while (held < size) {
-        const ssize_t n =
-            ConfigFileOps::current().pread(fd, bytes.data() + held, size_t(size - held), held);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(errno);
-        if (n == 0) break;
-        held += n;
-    }
+    readAll(fd, bytes.data(), std::min<qsizetype>(st.st_size, size));
     try {
         writeAll(fd, bytes.constData(), size);
     } catch (const ConfigIoError&) {

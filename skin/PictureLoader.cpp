@@ -82,7 +82,8 @@ QImage readIcon(QImageReader& reader) {
 }
 
 QImage readWithQt(const QByteArray& bytes, const char* format, bool icon, QString* error) {
-    if (!icon && BitmapRle::isRle(bytes)) return BitmapRle::decode(bytes, kMaxPixels, error);
+    if (!icon && BitmapRle::isRle(bytes))
+        return BitmapRle::decode(bytes, JpegDecoder::kMaxPixels, error);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -95,7 +96,7 @@ QImage readWithQt(const QByteArray& bytes, const char* format, bool icon, QStrin
     if (!icon && bitmapCutShort(bytes))
         return fail(error, QStringLiteral("Not a valid BMP picture (data cut short)"));
     const QSize claimed = icon ? QSize() : reader.size();
-    if (qint64(claimed.width()) * claimed.height() > kMaxPixels)
+    if (qint64(claimed.width()) * claimed.height() > JpegDecoder::kMaxPixels)
         return fail(error, QStringLiteral("Not a valid BMP picture (picture too large)"));
     QImage image = icon ? readIcon(reader) : reader.read();
     if (!image.isNull()) return image;

@@ -13,8 +13,6 @@ enum class Kind { Unknown, Bmp, Ico, Jpeg };
 
 // Files larger than this are refused unread.
 constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
-// Pictures with more pixels than this are refused from their header, before decoding.
-constexpr qint64 kMaxPixels = qint64(8192) * 8192;
 
 Kind kindOf(const QString& path);
 
