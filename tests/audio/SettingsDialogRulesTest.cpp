@@ -39,7 +39,6 @@ using ByteRange = std::pair<int, int>;
 // Where the fields the dialogs write sit in the record: nine button flags, the time,
 // mistakes and alternate flags, the 4-byte delay and the sounds flag, then the three
 // names of a length byte and 255 characters, the music flag between the first two.
-constexpr int kSettingsEnd = 17;
 constexpr int kSchemeFirst = 17;
 constexpr int kPlayMusic = 273;
 constexpr int kMusicFirst = 274;
@@ -62,7 +61,7 @@ struct GeneralDialog {
     }
 
     static std::vector<ByteRange> ownedBytes() {
-        return {{0, kSettingsEnd}, {kPlayMusic, kPlayMusic + 1}};
+        return {{0, kSchemeFirst}, {kPlayMusic, kPlayMusic + 1}};
     }
 
     // The settings the change starts from; the sounds stay off, so Ok is silent.
@@ -83,9 +82,7 @@ struct GeneralDialog {
     }
     static void changed(ConfigRecord& rec) {
         rec.ButtonEnabled = {0, 0, 0, 0, 0, 0, 0, 1, 1};
-        rec.PlayerTime = 1;
-        rec.AltSeqMode = 1;
-        rec.PlayMusic = 1;
+        rec.PlayerTime = rec.AltSeqMode = rec.PlayMusic = 1;
         rec.MistakesAllowed = 6;
         rec.Delay = 800;
     }
@@ -260,6 +257,11 @@ protected:
         form().show();
         settle();
     }
+    void showAndChange() {
+        dialog.provide();
+        show();
+        dialog.change();
+    }
     QPushButton* ok() { return DialogDriver::ok(form()); }
     QPushButton* cancel() { return DialogDriver::cancel(form()); }
     // The click of Ok or Cancel with the sounds on, in the scheme named.
@@ -312,9 +314,7 @@ TYPED_TEST(SettingsDialogRules, OkStoresTheChangeInItsOwnBytesOnly) {
     TypeParam::prepare(rec);
     this->app.write(rec, this->trailer);
     const QByteArray before = this->app.bytes();
-    this->dialog.provide();
-    this->show();
-    this->dialog.change();
+    this->showAndChange();
     this->ok()->click();
 
     const QByteArray after = this->app.bytes();
@@ -336,9 +336,7 @@ TYPED_TEST(SettingsDialogRules, OkStoresTheChangeInItsOwnBytesOnly) {
 
 TYPED_TEST(SettingsDialogRules, OkWithSoundsOnClicksOnceAndCloses) {
     const ConfigRecord rec = ConfigTestDir::sample();
-    this->dialog.provide();
-    this->show();
-    this->dialog.change();
+    this->showAndChange();
     this->ok()->click();
     EXPECT_EQ(this->wave.files, QStringList{this->click(TypeParam::okClickScheme(rec))});
     EXPECT_TRUE(this->boxes.texts().isEmpty());
@@ -351,9 +349,7 @@ TYPED_TEST(SettingsDialogRules, OkWithSoundsOnClicksOnceAndCloses) {
 
 TYPED_TEST(SettingsDialogRules, CancelClicksWithTheStoredSchemeAndWritesNothing) {
     const QByteArray before = this->app.bytes();
-    this->dialog.provide();
-    this->show();
-    this->dialog.change();
+    this->showAndChange();
     this->cancel()->click();
     EXPECT_EQ(this->wave.files,
               QStringList{this->click(ConfigTestDir::sample().SoundScheme.text())});
@@ -364,9 +360,7 @@ TYPED_TEST(SettingsDialogRules, CancelClicksWithTheStoredSchemeAndWritesNothing)
 
 TYPED_TEST(SettingsDialogRules, CloseBoxIsSilentAndWritesNothing) {
     const QByteArray before = this->app.bytes();
-    this->dialog.provide();
-    this->show();
-    this->dialog.change();
+    this->showAndChange();
     this->form().close();
     EXPECT_FALSE(this->form().isVisible());
     EXPECT_TRUE(this->wave.files.isEmpty());
