@@ -1,11 +1,11 @@
 // The music selection dialog with a scripted player: the list of MIDI files, the states
-// of Play, Pause and Stop, what Ok stores, and the player's errors.
+// of Play, Pause and Stop, the preview closed on leaving, and the player's errors. The
+// rules all settings dialogs share are in SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include <QFile>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,10 +20,6 @@
 #include "UnitMusic.h"
 
 namespace {
-
-// MusicFile is bytes 274 to 529 of the record: length byte and 255 characters.
-constexpr int kMusicFirst = 274;
-constexpr int kMusicEnd = kMusicFirst + 256;
 
 class MusicDialogTest : public ::testing::Test {
 protected:
@@ -127,19 +123,10 @@ TEST_F(MusicDialogTest, MidFilesInAnyLetterCaseAreListedOthersNot) {
                                      QStringLiteral("Default Music.MID")}));
 }
 
-TEST_F(MusicDialogTest, ShowingSelectsNothingAndDisablesAllFourButtons) {
+TEST_F(MusicDialogTest, ShowingLeavesThePlayerAlone) {
     music(QStringLiteral("Default Music.MID"));
     showForm();
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
-    EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_EQ(buttons(), QStringLiteral("---"));
     EXPECT_TRUE(operations().empty()) << "the player is not touched";
-}
-
-TEST_F(MusicDialogTest, MissingMusicFolderGivesAnEmptyList) {
-    showForm();
-    EXPECT_EQ(list()->count(), 0);
-    EXPECT_FALSE(ok()->isEnabled());
 }
 
 // --- Play, Pause and Stop ---
@@ -220,21 +207,17 @@ TEST_F(MusicDialogTest, CharacterTypedInTheListPlaysTheSelectedFile) {
     EXPECT_EQ(buttons(), QStringLiteral("-PS"));
 }
 
-// Enter and Esc are characters too: they play, and the dialog stays open and stores
-// nothing; it is left only through its buttons and its close box.
-TEST_F(MusicDialogTest, EnterAndEscInTheListPlayAndNeverLeaveTheDialog) {
+// Enter and Esc are characters too: they play.
+TEST_F(MusicDialogTest, EnterAndEscInTheListPlay) {
     music(QStringLiteral("One.mid"));
     showForm();
-    const QByteArray before = dir.bytes();
     select(QStringLiteral("One.mid"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         form.stopButton()->click();
         log.clear();
         QTest::keyClick(list(), key);
         EXPECT_EQ(operations(), ops({"play"})) << key;
-        EXPECT_TRUE(form.isVisible()) << key;
     }
-    EXPECT_EQ(dir.bytes(), before);
     EXPECT_EQ(form.findChild<QFrame*>(QStringLiteral("Bevel"))->frameShadow(), QFrame::Plain);
 }
 
@@ -247,62 +230,32 @@ TEST_F(MusicDialogTest, CharacterTypedBeforeAnyChoicePlaysNothing) {
 
 // --- Ok, Cancel and closing ---
 
-TEST_F(MusicDialogTest, OkClicksStoresTheFileAndStopsAndClosesThePreview) {
+TEST_F(MusicDialogTest, OkStopsAndClosesThePreview) {
     musics({QStringLiteral("Default Music.MID"), QStringLiteral("Jazz.mid")});
     showForm();
     select(QStringLiteral("Jazz.mid"));
     form.playButton()->click();
     ok()->click();
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(dir.read().MusicFile.text(), QStringLiteral("Jazz.mid"));
-    EXPECT_EQ(wave.files, QStringList{dir.path() + QStringLiteral("/Sounds/Chimes/Click.wav")});
     EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"}));
     EXPECT_FALSE(fake->isOpen());
 }
 
-TEST_F(MusicDialogTest, OkChangesOnlyMusicFileInConfigDat) {
-    ConfigRecord rec = ConfigRecord::decode(ConfigTestDir::noise(kConfigRecordSize, 11));
-    rec.MusicFile.setText(QStringLiteral("Default Music.MID"));
-    const QByteArray trailer = ConfigTestDir::noise(500, 12);
-    dir.write(rec, trailer);
-    const QByteArray before = dir.bytes();
-    music(QStringLiteral("Waltz.MID"));
-    showForm();
-    select(QStringLiteral("Waltz.MID"));
-    ok()->click();
-
-    const QByteArray after = dir.bytes();
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after.left(kMusicFirst), before.left(kMusicFirst));
-    EXPECT_EQ(after.mid(kMusicEnd), before.mid(kMusicEnd)) << "incl. the bytes past the record";
-    EXPECT_EQ(dir.read().MusicFile.text(), QStringLiteral("Waltz.MID"));
-}
-
-TEST_F(MusicDialogTest, CancelWritesNothingAndStopsAndClosesThePreview) {
+TEST_F(MusicDialogTest, CancelStopsAndClosesThePreview) {
     music(QStringLiteral("Jazz.mid"));
-    const QByteArray before = dir.bytes();
     showForm();
     select(QStringLiteral("Jazz.mid"));
     form.playButton()->click();
     cancel()->click();
-    EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(dir.bytes(), before);
-    EXPECT_EQ(wave.files, QStringList{dir.path() + QStringLiteral("/Sounds/Chimes/Click.wav")});
     EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"}));
     EXPECT_FALSE(fake->isOpen());
 }
 
-TEST_F(MusicDialogTest, CloseBoxStopsAndClosesThePreviewWithoutClick) {
+TEST_F(MusicDialogTest, CloseBoxStopsAndClosesThePreview) {
     music(QStringLiteral("Jazz.mid"));
-    const QByteArray before = dir.bytes();
     showForm();
     select(QStringLiteral("Jazz.mid"));
     form.playButton()->click();
     form.close();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(wave.files.isEmpty());
-    EXPECT_EQ(dir.bytes(), before);
     EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"}));
 }
 
@@ -353,39 +306,7 @@ TEST_F(MusicDialogTest, OkAfterAFailedOpenStoresTheChoiceWithoutASecondError) {
     EXPECT_EQ(dir.read().MusicFile.text(), QStringLiteral("Broken.mid"));
 }
 
-TEST_F(MusicDialogTest, MusicRemovedBeforeOkGivesAMessageAndStoresNothing) {
-    musics({QStringLiteral("Gone.mid"), QStringLiteral("Kept.mid")});
-    const QByteArray before = dir.bytes();
-    showForm();
-    select(QStringLiteral("Gone.mid"));
-    ASSERT_TRUE(QFile::remove(musicPath(QStringLiteral("Gone.mid"))));
-    ModalBoxCloser closer;
-    ok()->click();
-    ASSERT_EQ(closer.boxes.size(), 1);
-    EXPECT_TRUE(closer.boxes.first().text.contains(QStringLiteral("Gone.mid")));
-    EXPECT_EQ(dir.bytes(), before);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(listed(), QStringList{QStringLiteral("Kept.mid")});
-    EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_EQ(buttons(), QStringLiteral("---"));
-    EXPECT_FALSE(fake->isOpen()) << "the preview of the vanished file is closed";
-}
-
 // --- every showing starts afresh ---
-
-TEST_F(MusicDialogTest, SecondShowingStartsWithNothingSelectedAndAllFourButtonsDisabled) {
-    musics({QStringLiteral("One.mid"), QStringLiteral("Two.mid")});
-    showForm();
-    select(QStringLiteral("Two.mid"));
-    form.playButton()->click();
-    form.pauseButton()->click();
-    ok()->click();
-    showForm();
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
-    EXPECT_TRUE(form.selectedMusic().isEmpty());
-    EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_EQ(buttons(), QStringLiteral("---"));
-}
 
 TEST_F(MusicDialogTest, SecondShowingAfterCancelCanStillPreview) {
     music(QStringLiteral("One.mid"));

@@ -1,8 +1,8 @@
-// The sound selection dialog: the scheme list, the nine previews and their keys, the
-// click sounds of Ok and Cancel, and what Ok stores in Config.dat.
+// The sound selection dialog: the scheme list, the nine previews and their keys, and
+// scheme names in the code page. The rules all settings dialogs share are in
+// SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -10,7 +10,6 @@
 #include "ConfigTestDir.h"
 #include "DialogDriver.h"
 #include "MediaFiles.h"
-#include "ModalBoxCloser.h"
 #include "RecordingWave.h"
 #include "UnitSounds.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 // SoundScheme is bytes 17 to 272 of the record: length byte and 255 characters.
 constexpr int kSchemeFirst = 17;
-constexpr int kSchemeEnd = kSchemeFirst + 256;
 
 class SoundsDialogTest : public ::testing::Test {
 protected:
@@ -99,42 +97,6 @@ TEST_F(SoundsDialogTest, SchemeNameOutsideTheCodePageIsNotOffered) {
     schemes({QStringLiteral("Klänge"), QStringLiteral("音")});
     showForm();
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Klänge")});
-}
-
-TEST_F(SoundsDialogTest, ConfiguredSchemeIsNotPreselected) {
-    schemes({QStringLiteral("Old"), QStringLiteral("New")});
-    showForm();
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
-    EXPECT_FALSE(form.SomeSelected());
-    EXPECT_TRUE(form.selectedScheme().isEmpty());
-}
-
-TEST_F(SoundsDialogTest, EmptySoundsFolderLeavesOkAndPreviewsDisabled) {
-    ASSERT_TRUE(MediaFiles::makeDir(dir.path() + QStringLiteral("/Sounds")));
-    showForm();
-    EXPECT_EQ(list()->count(), 0);
-    EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_TRUE(previewsEnabled(false));
-    EXPECT_TRUE(cancel()->isEnabled());
-}
-
-TEST_F(SoundsDialogTest, MissingSoundsFolderGivesAnEmptyList) {
-    showForm();
-    EXPECT_EQ(list()->count(), 0);
-    EXPECT_FALSE(ok()->isEnabled());
-}
-
-TEST_F(SoundsDialogTest, ThreeHundredSchemesAreListedAndTheLastCanBeStored) {
-    for (int i = 1; i <= 300; ++i)
-        scheme(QStringLiteral("Scheme %1").arg(i, 3, 10, QLatin1Char('0')));
-    showForm();
-    ASSERT_EQ(list()->count(), 300);
-    list()->setCurrentRow(299);
-    EXPECT_EQ(form.selectedScheme(), QStringLiteral("Scheme 300"));
-    form.previewButton(2)->click();
-    EXPECT_EQ(wave.files.last(), path(QStringLiteral("Scheme 300"), QStringLiteral("Sound2.wav")));
-    ok()->click();
-    EXPECT_EQ(dir.read().SoundScheme.text(), QStringLiteral("Scheme 300"));
 }
 
 // --- choosing and previewing ---
@@ -231,20 +193,6 @@ TEST_F(SoundsDialogTest, DigitBeforeAnyChoiceNamesNoSchemeSoTheAlertSounds) {
     EXPECT_EQ(wave.files, QStringList{dir.path() + QStringLiteral("/Sounds//Sound3.wav")});
 }
 
-// Enter and Esc in the list neither store nor close: only the buttons and the close box
-// leave the dialog.
-TEST_F(SoundsDialogTest, EnterAndEscInTheListNeverLeaveTheDialog) {
-    scheme(QStringLiteral("Bells"));
-    showForm();
-    const QByteArray before = dir.bytes();
-    select(QStringLiteral("Bells"));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(list(), key);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(wave.files.isEmpty()) << "no click of Ok, no preview";
-    EXPECT_EQ(dir.bytes(), before);
-}
-
 TEST_F(SoundsDialogTest, TypedKeyStillReachesTheList) {
     schemes({QStringLiteral("Bells"), QStringLiteral("Drums")});
     showForm();
@@ -253,60 +201,7 @@ TEST_F(SoundsDialogTest, TypedKeyStillReachesTheList) {
     EXPECT_EQ(form.selectedScheme(), QStringLiteral("Drums")) << "the list's own search ran";
 }
 
-// --- Ok and Cancel ---
-
-TEST_F(SoundsDialogTest, OkWithSoundsOnClicksWithTheNewScheme) {
-    schemes({QStringLiteral("Old"), QStringLiteral("New")});
-    showForm();
-    select(QStringLiteral("New"));
-    ok()->click();
-    EXPECT_EQ(wave.files, QStringList{path(QStringLiteral("New"), QStringLiteral("Click.wav"))});
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(dir.read().SoundScheme.text(), QStringLiteral("New"));
-}
-
-TEST_F(SoundsDialogTest, CancelWithSoundsOnClicksWithTheOldSchemeAndWritesNothing) {
-    schemes({QStringLiteral("Old"), QStringLiteral("New")});
-    const QByteArray before = dir.bytes();
-    showForm();
-    select(QStringLiteral("New"));
-    cancel()->click();
-    EXPECT_EQ(wave.files, QStringList{path(QStringLiteral("Old"), QStringLiteral("Click.wav"))});
-    EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(dir.bytes(), before);
-}
-
-TEST_F(SoundsDialogTest, CloseBoxLeavesWithoutClickOrWrite) {
-    scheme(QStringLiteral("New"));
-    const QByteArray before = dir.bytes();
-    showForm();
-    select(QStringLiteral("New"));
-    form.close();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(wave.files.isEmpty());
-    EXPECT_EQ(dir.bytes(), before);
-}
-
-TEST_F(SoundsDialogTest, OkChangesOnlySoundSchemeInConfigDat) {
-    ConfigRecord rec = ConfigRecord::decode(ConfigTestDir::noise(kConfigRecordSize));
-    rec.PlaySounds = 1;
-    rec.SoundScheme.setText(QStringLiteral("Old"));
-    const QByteArray trailer = ConfigTestDir::noise(333, 7);
-    dir.write(rec, trailer);
-    const QByteArray before = dir.bytes();
-    scheme(QStringLiteral("A new scheme"));
-    showForm();
-    select(QStringLiteral("A new scheme"));
-    ok()->click();
-
-    const QByteArray after = dir.bytes();
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after.left(kSchemeFirst), before.left(kSchemeFirst));
-    EXPECT_EQ(after.mid(kSchemeEnd), before.mid(kSchemeEnd)) << "incl. the bytes past the record";
-    EXPECT_EQ(dir.read().SoundScheme.text(), QStringLiteral("A new scheme"));
-}
+// --- Ok ---
 
 TEST_F(SoundsDialogTest, SchemeNameWithAccentsIsStoredInTheCodePage) {
     scheme(QStringLiteral("Klänge"));
@@ -315,39 +210,4 @@ TEST_F(SoundsDialogTest, SchemeNameWithAccentsIsStoredInTheCodePage) {
     ok()->click();
     const QByteArray stored = dir.bytes().mid(kSchemeFirst, 7);
     EXPECT_EQ(stored, QByteArray("\x06Kl\xe4nge", 7));
-}
-
-// --- failures ---
-
-TEST_F(SoundsDialogTest, SchemeRemovedAfterListingGivesAMessageAndStoresNothing) {
-    schemes({QStringLiteral("Old"), QStringLiteral("Gone")});
-    const QByteArray before = dir.bytes();
-    showForm();
-    select(QStringLiteral("Gone"));
-    ASSERT_TRUE(QDir(dir.path() + QStringLiteral("/Sounds/Gone")).removeRecursively());
-    ModalBoxCloser closer;
-    ok()->click();
-    ASSERT_EQ(closer.boxes.size(), 1);
-    EXPECT_TRUE(closer.boxes.first().text.contains(QStringLiteral("Gone")));
-    EXPECT_EQ(dir.bytes(), before);
-    EXPECT_TRUE(form.isVisible()) << "the player can choose again";
-    EXPECT_EQ(listed(), QStringList{QStringLiteral("Old")});
-    EXPECT_FALSE(ok()->isEnabled());
-}
-
-// --- every showing starts afresh ---
-
-TEST_F(SoundsDialogTest, SecondShowingStartsCleanAndRereadsTheFolder) {
-    schemes({QStringLiteral("Old"), QStringLiteral("New")});
-    showForm();
-    select(QStringLiteral("New"));
-    ok()->click();
-    scheme(QStringLiteral("Newer"));
-    form.show();
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
-    EXPECT_TRUE(form.selectedScheme().isEmpty());
-    EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_TRUE(previewsEnabled(false));
-    EXPECT_EQ(listed(),
-              (QStringList{QStringLiteral("New"), QStringLiteral("Newer"), QStringLiteral("Old")}));
 }

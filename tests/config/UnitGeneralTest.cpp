@@ -1,5 +1,6 @@
 // The game configuration dialog: filling the controls from Config.dat, storing them on
-// Ok, the two-button rule, the click sounds and the failures of the file.
+// Ok, the two-button rule, the click sounds and the failures of the file. The rules all
+// settings dialogs share are in tests/audio/SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -212,38 +213,6 @@ TEST_F(GeneralTest, OutOfRangeValuesTakeTheNearestEndAndOkStoresThat) {
     EXPECT_EQ(dir.read().Delay, 1000);
 }
 
-TEST_F(GeneralTest, OkStoresEveryControlAndKeepsAllOtherBytes) {
-    // Noise in every other byte: tables, names, tails and reserved bytes must survive.
-    ConfigRecord rec = ConfigRecord::decode(ConfigTestDir::noise(kConfigRecordSize, 31));
-    rec.ButtonEnabled.fill(1);
-    rec.Delay = 500;
-    rec.MistakesAllowed = 2;
-    rec.PlaySounds = 0;
-    rec.PlayerTime = rec.AltSeqMode = rec.PlayMusic = 0;
-    const QByteArray trailer("after the record");
-    dir.write(rec, trailer);
-    form.show();
-
-    tickOnly({8, 9});
-    box("TimeCheckBox")->setChecked(true);
-    box("AltSeqModeCheckBox")->setChecked(true);
-    box("MusicCheckBox")->setChecked(true);
-    bar("ScrollBar")->setValue(6);
-    bar("DelayScrollBar")->setValue(800);
-    form.ButtonOkClick();
-
-    ConfigRecord expected = rec;
-    expected.ButtonEnabled = {0, 0, 0, 0, 0, 0, 0, 1, 1};
-    expected.PlayerTime = 1;
-    expected.AltSeqMode = 1;
-    expected.PlayMusic = 1;
-    expected.MistakesAllowed = 6;
-    expected.Delay = 800;
-    EXPECT_EQ(dir.bytes(), expected.encode() + trailer);
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_FALSE(form.isVisible());
-}
-
 TEST_F(GeneralTest, OkWithoutChangesStillRewritesTheWholeRecord) {
     const ConfigRecord rec = ConfigTestDir::sample();
     showWith(rec);
@@ -303,15 +272,14 @@ TEST_F(GeneralTest, OkClicksOnlyWhenSoundsAreNowOn) {
     EXPECT_EQ(dir.read().PlaySounds, 0);
 }
 
-TEST_F(GeneralTest, CancelClicksOnlyWhenSoundsWereOnAndStoresNothing) {
+// The box ticked or unticked before Cancel does not count: it is never stored.
+TEST_F(GeneralTest, CancelClicksOnlyWhenSoundsWereOn) {
     const ConfigRecord rec = ConfigTestDir::sample();
     showWith(rec);
     box("SoundsCheckBox")->setChecked(false);
     bar("ScrollBar")->setValue(0);
     form.ButtonCancelClick();
     EXPECT_EQ(wave.files, QStringList{clickPath()});
-    EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(dir.read(), rec);
 
     wave.files.clear();
     ConfigRecord silent = rec;
@@ -320,15 +288,6 @@ TEST_F(GeneralTest, CancelClicksOnlyWhenSoundsWereOnAndStoresNothing) {
     box("SoundsCheckBox")->setChecked(true);
     form.ButtonCancelClick();
     EXPECT_TRUE(wave.files.isEmpty());
-}
-
-TEST_F(GeneralTest, CloseBoxStoresNothingAndIsSilent) {
-    const ConfigRecord rec = ConfigTestDir::sample();
-    showWith(rec);
-    bar("ScrollBar")->setValue(1);
-    form.close();
-    EXPECT_TRUE(wave.files.isEmpty());
-    EXPECT_EQ(dir.read(), rec);
 }
 
 // No default and no cancel button: Enter in a check box and Esc leave the dialog open
@@ -380,20 +339,15 @@ TEST_F(GeneralTest, FailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
     EXPECT_EQ(dir.read().MistakesAllowed, 1);
 }
 
-TEST_F(GeneralTest, FailedReadDisablesOkSoNothingUnreadIsWritten) {
+// A later showing that reads the file makes Ok usable again.
+TEST_F(GeneralTest, FailedReadDisablesOkUntilTheFileIsReadAgain) {
     QFile::remove(dir.configFile());
     {
         ModalBoxCloser closer;
         form.show();
         ASSERT_EQ(closer.boxes.size(), 1);
-        EXPECT_EQ(closer.boxes[0].text, QStringLiteral("File not found"));
     }
-    EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(child(QStringLiteral("ButtonOk"))->isEnabled());
-    form.ButtonOkClick();
-    EXPECT_FALSE(QFile::exists(dir.configFile()));
-
-    // A later showing that reads the file makes Ok usable again.
     showWith(ConfigTestDir::sample());
     EXPECT_TRUE(child(QStringLiteral("ButtonOk"))->isEnabled());
 }

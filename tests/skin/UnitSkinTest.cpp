@@ -1,5 +1,5 @@
-// The skin selection dialog on the offscreen platform: list, preview and check, and
-// what Ok and Cancel leave in Config.dat.
+// The skin selection dialog on the offscreen platform: list, preview and check. The
+// rules all settings dialogs share are in tests/audio/SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,11 +81,6 @@ protected:
         EXPECT_FALSE(ok()->isEnabled());
         EXPECT_EQ(visiblePreviews(), 0);
     }
-    QByteArray expectedFile(const QString& skinName) const {
-        ConfigRecord changed = record;
-        changed.SkinName.setText(skinName);
-        return changed.encode() + trailer;
-    }
 
     ConfigTestDir app;
     ConfigRecord record;
@@ -136,14 +131,6 @@ TEST_F(SkinDialog, ShowListsVisibleFoldersCaseBlindSortedOnceWithNothingSelected
     expectListing();
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_FALSE(image("ImageControl")->isVisible());
-}
-
-TEST_F(SkinDialog, EmptySkinsFolderLeavesOnlyCancel) {
-    open();
-    EXPECT_EQ(list()->count(), 0);
-    ok()->click();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(app.bytes(), record.encode() + trailer);
 }
 
 TEST_F(SkinDialog, CompleteSkinShowsAllPreviewsAndEnablesOk) {
@@ -197,29 +184,6 @@ TEST_F(SkinDialog, PicturesAFailingCheckDidNotReachKeepWhatTheyShowed) {
     EXPECT_NE(image("Button1")->pixmap().cacheKey(), goodButton) << "reached before the failure";
 }
 
-// Enter and Esc in the list neither store nor close the dialog.
-TEST_F(SkinDialog, EnterAndEscInTheListNeverLeaveTheDialog) {
-    skin("Blue");
-    open();
-    select("Blue");
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(list(), &event);
-    }
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(app.bytes(), record.encode() + trailer);
-    EXPECT_TRUE(wave.files.isEmpty());
-}
-
-TEST_F(SkinDialog, ReshowingHidesThePreviewAndClearsTheSelection) {
-    skin("Blue");
-    open();
-    select("Blue");
-    dialog.hide();
-    open();
-    expectListing();
-}
-
 TEST_F(SkinDialog, KeyboardSelectionRunsTheCheckToo) {
     skin("A Good");
     skin("B Broken").remove("Background.bmp");
@@ -240,75 +204,6 @@ TEST_F(SkinDialog, KeyboardSelectionRunsTheCheckToo) {
     press(Qt::Key_Down);
     EXPECT_EQ(boxes.texts(), QStringList({kBrokenSkin}));
     expectListing();
-}
-
-TEST_F(SkinDialog, OkStoresOnlyTheSkinNameAndKeepsEveryOtherByte) {
-    record.SkinName.setText(QStringLiteral("A much longer old skin name than the new one"));
-    app.write(record, trailer);
-    skin("Mine", "jpg");
-    open();
-    select("Mine");
-    ok()->click();
-    EXPECT_EQ(app.bytes(), expectedFile("Mine"));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(wave.files, QStringList({app.path() + "/Sounds/Default Sounds/Click.wav"}));
-}
-
-TEST_F(SkinDialog, CancelClicksAndCloseBoxIsSilentNeitherWrites) {
-    skin("Mine");
-    open();
-    select("Mine");
-    cancel()->click();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(wave.files.size(), 1);
-    open();
-    select("Mine");
-    dialog.close();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(wave.files.size(), 1);
-    EXPECT_EQ(app.bytes(), record.encode() + trailer);
-}
-
-TEST_F(SkinDialog, ThreeHundredSkinsAreListedAndTheLastCanBeStored) {
-    for (int i = 0; i < 299; ++i) folder(QStringLiteral("Skin %1").arg(i, 3, 10, QChar('0')));
-    skin("Skin 299");
-    open();
-    ASSERT_EQ(list()->count(), 300);
-    EXPECT_EQ(list()->item(299)->text(), QStringLiteral("Skin 299"));
-    select("Skin 299");
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-    ok()->click();
-    EXPECT_EQ(app.read().SkinName.text(), QStringLiteral("Skin 299"));
-}
-
-TEST_F(SkinDialog, SkinRemovedAfterListingIsNotStored) {
-    const SkinMaker gone = skin("Gone");
-    skin("Stays");
-    open();
-    select("Gone");
-    ASSERT_TRUE(ok()->isEnabled());
-    QDir(gone.dir()).removeRecursively();
-    ok()->click();
-    EXPECT_EQ(boxes.texts(), QStringList({"The skin Gone no longer exists."}));
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(entries(), QStringList({"Stays"}));
-    expectListing();
-    EXPECT_EQ(app.bytes(), record.encode() + trailer);
-}
-
-TEST_F(SkinDialog, UnreadableConfigShowsTheErrorAndNothingCanBeWritten) {
-    skin("Mine");
-    open();
-    ASSERT_EQ(list()->count(), 1);
-    dialog.hide();
-    QFile::remove(app.configFile());
-    open();
-    EXPECT_EQ(boxes.texts(), QStringList({"File not found"}));
-    EXPECT_EQ(list()->count(), 0);
-    EXPECT_FALSE(ok()->isEnabled());
-    dialog.ButtonOkClick();
-    EXPECT_FALSE(QFile::exists(app.configFile()));
 }
 
 TEST_F(SkinDialog, ReshowingStartsTheListAtItsTop) {
