@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -212,18 +211,20 @@ void WestonSession::click(QPoint screenPos) const {
 // The drag is then made again from where the window is, within the same patience.
 bool WestonSession::drag(const Window& window, QPoint from, QPoint to) {
     const QPoint goal = window.rect.topLeft() + (to - from);
-    QElapsedTimer spent;
-    spent.start();
-    for (int attempt = 0; spent.elapsed() < kPatienceMs; ++attempt) {
-        const auto now = rectOf(window);
-        if (!now) return false;
-        const QPoint grip = now->topLeft() + (from - window.rect.topLeft());
-        if (attempt > 0)
-            std::cout << "NOTE: '" << window.title.toStdString()
-                      << "' did not follow; dragged again" << std::endl;
-        if (dragOnce(window, grip, grip + (goal - now->topLeft()), goal)) return true;
-    }
-    return false;
+    int attempt = 0;
+    bool gone = false;
+    const bool moved = waitUntil(
+        [&] {
+            const auto now = rectOf(window);
+            if (!now) return gone = true;
+            const QPoint grip = now->topLeft() + (from - window.rect.topLeft());
+            if (attempt++ > 0)
+                std::cout << "NOTE: '" << window.title.toStdString()
+                          << "' did not follow; dragged again" << std::endl;
+            return dragOnce(window, grip, grip + (goal - now->topLeft()), goal);
+        },
+        kPatienceMs, 0);
+    return moved && !gone;
 }
 
 bool WestonSession::dragOnce(const Window& window, QPoint from, QPoint to, QPoint goal) {
