@@ -35,7 +35,7 @@ bool once(XSession& x, const QString& appDir, Run& run) {
     if (!x.launchGame(QStringLiteral(ZELTO_BINARY), appDir)) return false;
     if (!x.waitForWindow(QStringLiteral("^Logo$"), 10000)) return false;
     run.toSplash = clock.nsecsElapsed() / 1e6;
-    if (!x.waitUntil([&] { return x.findWindows(QStringLiteral("^Logo$")).isEmpty(); }, 10000, 2))
+    if (!waitUntil([&] { return x.findWindows(QStringLiteral("^Logo$")).isEmpty(); }, 10000, 2))
         return false;
     const double splashGone = clock.nsecsElapsed() / 1e6;
     const auto main = x.waitForWindow(
@@ -43,7 +43,7 @@ bool once(XSession& x, const QString& appDir, Run& run) {
         [&](const QString& id) { return x.windowGeometry(id).size() == QSize(456, 352); });
     if (!main) return false;
     run.afterSplash = clock.nsecsElapsed() / 1e6 - splashGone;
-    run.rssKb = residentKb(x.gamePid());
+    run.rssKb = residentKb(x.game().processId());
     return true;
 }
 }  // namespace
@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
         }
         totals.push_back(run.toSplash + run.afterSplash);
         rss = std::max(rss, run.rssKb);
-        if (i < 4) x.stopGame();
+        if (i < 4) x.game().stop();
         std::printf("run %d: start to splash %.0f ms, splash gone to main window %.0f ms\n", i,
                     run.toSplash, run.afterSplash);
     }
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
     std::printf("ROW|Resident memory after start-up|%.1f MB|under 50 MB\n", rss / 1024.0);
 
     // The last run stays up: idle, then ten games started and abandoned.
-    const qint64 pid = x.gamePid();
+    const qint64 pid = x.game().processId();
     auto idleCpu = [pid] {
         const long from = cpuTicks(pid);
         QThread::sleep(10);
@@ -113,8 +113,7 @@ int main(int argc, char* argv[]) {
         if (!box) return 1;
         x.focus(*box);
         x.key(QStringLiteral("Return"));
-        x.waitUntil([&] { return x.findWindows(QStringLiteral("^Zelto 2000$")).size() == 1; },
-                    5000);
+        waitUntil([&] { return x.findWindows(QStringLiteral("^Zelto 2000$")).size() == 1; }, 5000);
         x.focus(main.first());
         if (game == 0) afterFirst = residentKb(pid);
     }
@@ -126,6 +125,6 @@ int main(int argc, char* argv[]) {
         "ROW|Resident memory after the first game, after ten games|%.1f MB, %.1f MB|no "
         "growth\n",
         afterFirst / 1024.0, residentKb(pid) / 1024.0);
-    x.stopGame();
+    x.game().stop();
     return 0;
 }

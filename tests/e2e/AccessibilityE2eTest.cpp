@@ -41,8 +41,9 @@ protected:
     // Starts the game and finds its showing buttons by name once it is on the bus.
     void startAndFindButtons() {
         startGame();
-        ASSERT_TRUE(waitFor([&] { return !(app = AtspiNode::application(x.gamePid())).isNull(); }))
-            << "the game never showed up on the accessibility bus";
+        ASSERT_TRUE(waitFor([&] {
+            return !(app = AtspiNode::application(x.game().processId())).isNull();
+        })) << "the game never showed up on the accessibility bus";
         ASSERT_TRUE(waitFor([&] {
             buttons.clear();
             for (const AtspiNode& node : app.descendants())
@@ -54,7 +55,7 @@ protected:
     }
 
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = XSession::kPatienceMs) {
-        return x.waitUntil(
+        return waitUntil(
             [&] {
                 AtspiBus::pump();
                 return condition();

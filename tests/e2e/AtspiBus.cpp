@@ -5,8 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
-#include <QThread>
+
+#include "Wait.h"
 
 namespace {
 const QString kConnection = QStringLiteral("zelto-atspi-test");
@@ -17,14 +17,8 @@ AtspiBus::~AtspiBus() {
     QDBusConnection::disconnectFromBus(kConnection);
     // The launcher ends with the session bus and takes its accessibility bus along;
     // ended by a signal it would leave that bus running.
-    if (sessionBus_) {
-        sessionBus_->terminate();
-        sessionBus_->waitForFinished(3000);
-    }
-    if (launcher_ && !launcher_->waitForFinished(5000)) {
-        launcher_->kill();
-        launcher_->waitForFinished(1000);
-    }
+    sessionBus_.stop();
+    launcher_.waitForExit(5000);
 }
 
 bool AtspiBus::fail(const QString& why) {
@@ -50,23 +44,17 @@ bool AtspiBus::start(const QString& busLauncher) {
 }
 
 bool AtspiBus::startSessionBus() {
-    sessionBus_ = std::make_unique<QProcess>();
-    sessionBus_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sessionBus_->start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-    if (!sessionBus_->waitForStarted(5000))
+    sessionBus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!sessionBus_.launch(QStringLiteral("dbus-daemon"),
+                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                             QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")}))
         return fail(QStringLiteral("dbus-daemon did not start"));
-    QDeadlineTimer deadline(10000);
-    while (!sessionBus_->canReadLine() && !deadline.hasExpired())
-        sessionBus_->waitForReadyRead(200);
-    sessionAddress_ = QString::fromLocal8Bit(sessionBus_->readLine()).trimmed();
+    sessionAddress_ = sessionBus_.firstLine(10000);
     if (sessionAddress_.isEmpty()) return fail(QStringLiteral("dbus-daemon gave no address"));
     return true;
 }
 
 bool AtspiBus::startLauncher(const QString& busLauncher) {
-    launcher_ = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress_);
     env.remove(QStringLiteral("DISPLAY"));  // the address is found on the session bus only
@@ -74,10 +62,9 @@ bool AtspiBus::startLauncher(const QString& busLauncher) {
     // Its socket lies in the runtime folder under a fixed name: a folder of its own keeps
     // it apart from a desktop's, or another test's, accessibility bus.
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    launcher_->setProcessEnvironment(env);
-    launcher_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    launcher_->start(busLauncher, {QStringLiteral("--launch-immediately")});
-    if (!launcher_->waitForStarted(5000))
+    launcher_.setProcessEnvironment(env);
+    launcher_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!launcher_.launch(busLauncher, {QStringLiteral("--launch-immediately")}))
         return fail(busLauncher + QStringLiteral(" did not start"));
     return true;
 }
@@ -85,17 +72,19 @@ bool AtspiBus::startLauncher(const QString& busLauncher) {
 QString AtspiBus::accessibilityBusAddress(int timeoutMs) const {
     QDBusConnection bus = QDBusConnection::connectToBus(sessionAddress_, kConnection);
     const QString service = QStringLiteral("org.a11y.Bus");
-    QDeadlineTimer deadline(timeoutMs);
-    while (bus.isConnected() && !deadline.hasExpired()) {
-        if (bus.interface()->isServiceRegistered(service)) {
+    QString address;
+    waitUntil(
+        [&] {
+            if (!bus.isConnected()) return true;
+            if (!bus.interface()->isServiceRegistered(service)) return false;
             const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
                 service, QStringLiteral("/org/a11y/bus"), service, QStringLiteral("GetAddress")));
             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-                return reply.arguments().constFirst().toString();
-        }
-        QThread::msleep(50);
-    }
-    return QString();
+                address = reply.arguments().constFirst().toString();
+            return !address.isEmpty();
+        },
+        timeoutMs, 50);
+    return address;
 }
 
 void AtspiBus::pump() {

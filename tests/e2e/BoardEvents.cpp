@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QThread>
+#include "Wait.h"
 
 namespace {
 const QString kChecked = QStringLiteral("object:state-changed:checked");
@@ -42,13 +41,12 @@ void BoardEvents::stopBus() {
 }
 
 bool BoardEvents::waitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        AtspiBus::pump();
-        if (condition()) return true;
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(kPollMs);
-    }
+    return waitUntil(
+        [&] {
+            AtspiBus::pump();
+            return condition();
+        },
+        timeoutMs, kPollMs);
 }
 
 bool BoardEvents::follow(qint64 pid, int timeoutMs) {

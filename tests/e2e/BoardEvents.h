@@ -23,8 +23,9 @@ public:
     // What a game needs to talk to the buses, as environment variables.
     template <typename Session>
     static void reach(Session& session) {
-        session.setGameEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->sessionAddress());
-        session.setGameEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        session.game().setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->sessionAddress());
+        session.game().setEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
+                              QStringLiteral("1"));
     }
     // Ends the buses once the last test is done.
     static void stopBus();

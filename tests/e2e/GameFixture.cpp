@@ -51,10 +51,9 @@ void GameFixture::startGame() {
     window = *main;
     frame = x.windowGeometry(window);
     x.focus(window);
-    ASSERT_TRUE(board.follow(x.gamePid(), XSession::kPatienceMs))
+    ASSERT_TRUE(board.follow(x.game().processId(), XSession::kPatienceMs))
         << "the board never showed up on the accessibility bus";
-    ASSERT_TRUE(waitForSettledPicture(
-        x, [this] { return boardShot(); }, idle))
+    ASSERT_TRUE(waitForSettledPicture([this] { return boardShot(); }, idle))
         << "the main window never finished painting";
 }
 
@@ -118,7 +117,7 @@ std::optional<QString> GameFixture::waitForBox(const QString& titlePattern, int 
 }
 
 bool GameFixture::waitForBoxGone(const QString& id, int timeoutMs) const {
-    return x.waitUntil(
+    return waitUntil(
         [&] {
             const QStringList all = x.findWindows(QStringLiteral(".*"));
             return !all.contains(id);

@@ -1,11 +1,11 @@
 #include "OrcaSession.h"
 
-#include <QDeadlineTimer>
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 // Orca opens its debug log without a line buffer; started through this, it writes each
@@ -29,10 +29,6 @@ bool writeFile(const QString& path, const char* text, bool executable = false) {
     return !executable || f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
 }  // namespace
-
-OrcaSession::~OrcaSession() {
-    stop();
-}
 
 QString OrcaSession::program() {
     return QStandardPaths::findExecutable(QStringLiteral("orca"));
@@ -73,13 +69,14 @@ bool OrcaSession::start(const QString& sessionBus, const QString& display, int t
                QStringLiteral("unix_socket:") + home.filePath(QStringLiteral("run/none")));
     env.insert(QStringLiteral("SPEECHD_CMD"), QStringLiteral("/bin/false"));
 
-    orca_ = std::make_unique<QProcess>();
-    orca_->setProcessEnvironment(env);
-    orca_->setProcessChannelMode(QProcess::MergedChannels);
-    orca_->setStandardOutputFile(home.filePath(QStringLiteral("orca-output.txt")));
-    orca_->start(program(), {QStringLiteral("--user-prefs"), home.filePath(QStringLiteral("prefs")),
-                             QStringLiteral("--debug-file"), logPath_});
-    if (!orca_->waitForStarted(10000)) return fail(QStringLiteral("orca did not start"));
+    orca_.setProcessEnvironment(env);
+    orca_.setProcessChannelMode(QProcess::MergedChannels);
+    orca_.setStandardOutputFile(home.filePath(QStringLiteral("orca-output.txt")));
+    if (!orca_.launch(program(),
+                      {QStringLiteral("--user-prefs"), home.filePath(QStringLiteral("prefs")),
+                       QStringLiteral("--debug-file"), logPath_},
+                      10000))
+        return fail(QStringLiteral("orca did not start"));
     if (!waitToSay(QStringLiteral("Screen reader on."), timeoutMs)) {
         QFile out(home.filePath(QStringLiteral("orca-output.txt")));
         out.open(QIODevice::ReadOnly);
@@ -87,15 +84,6 @@ bool OrcaSession::start(const QString& sessionBus, const QString& display, int t
                     QString::fromLocal8Bit(out.readAll()));
     }
     return true;
-}
-
-void OrcaSession::stop() {
-    if (!orca_ || orca_->state() == QProcess::NotRunning) return;
-    orca_->terminate();
-    if (!orca_->waitForFinished(10000)) {
-        orca_->kill();
-        orca_->waitForFinished(2000);
-    }
 }
 
 QStringList OrcaSession::spoken() const {
@@ -114,11 +102,11 @@ QStringList OrcaSession::spoken() const {
 }
 
 bool OrcaSession::waitToSay(const QString& text, int timeoutMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        for (const QString& line : spoken())
-            if (line.contains(text)) return true;
-        if (deadline.hasExpired() || !orca_ || orca_->state() == QProcess::NotRunning) return false;
-        QThread::msleep(50);
-    }
+    return orca_.waitWhileRunning(
+        [&] {
+            const QStringList lines = spoken();
+            return std::ranges::any_of(lines,
+                                       [&](const QString& line) { return line.contains(text); });
+        },
+        timeoutMs);
 }

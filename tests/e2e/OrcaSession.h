@@ -1,18 +1,14 @@
 #pragma once
 // The screen reader Orca on a test's private buses and X server, with default settings in
 // a folder of its own, and what it says, read from its debug log ("SPEECH OUTPUT").
-#include <memory>
-
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "ChildProcess.h"
+
 class OrcaSession {
 public:
-    OrcaSession() = default;
-    ~OrcaSession();
-    OrcaSession(const OrcaSession&) = delete;
-    OrcaSession& operator=(const OrcaSession&) = delete;
+    ~OrcaSession() { stop(); }
 
     // The orca program, or empty where it is not installed.
     static QString program();
@@ -21,7 +17,7 @@ public:
     bool start(const QString& sessionBus, const QString& display, int timeoutMs);
     const QString& error() const { return error_; }
     // Ends Orca; its log is then complete.
-    void stop();
+    void stop() { orca_.stop(10000); }
 
     // Everything Orca has said so far, in order.
     QStringList spoken() const;
@@ -32,7 +28,7 @@ private:
     bool fail(const QString& why);
 
     QTemporaryDir home_;
-    std::unique_ptr<QProcess> orca_;
+    ChildProcess orca_;
     QString logPath_;
     QString error_;
 };

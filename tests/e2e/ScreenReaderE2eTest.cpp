@@ -33,8 +33,8 @@ protected:
         return out;
     }
     bool announced(int count) {
-        return x.waitUntil([&] { return announcements().size() >= count; },
-                           2 * XSession::kPatienceMs);
+        return waitUntil([&] { return announcements().size() >= count; },
+                         2 * XSession::kPatienceMs);
     }
 
     // A box of the game, opened and spoken: its title, then `text` among what Orca says.

@@ -18,7 +18,7 @@ TEST_F(SettingsE2eTest, ADisabledButtonLeavesTheBoard) {
 
     // The board is redrawn after the dialog has gone: wait for it.
     const bool hidden =
-        x.waitUntil([&] { return changedButtons(boardShot()) == std::vector<int>{5}; }, 10000, 50);
+        waitUntil([&] { return changedButtons(boardShot()) == std::vector<int>{5}; }, 10000, 50);
     EXPECT_TRUE(hidden) << "button 5 is still shown";
     const ConfigRecord rec = ConfigRecord::decode(config());
     EXPECT_FALSE(rec.buttonEnabled(5));
@@ -34,11 +34,11 @@ TEST_F(SettingsE2eTest, AnotherSkinIsDrawnOnceChosen) {
     // screen reader hears it first): each step waits until the dialog shows its choice.
     const auto dialogShot = [&] { return x.screenshot().copy(x.windowGeometry(*dialog)); };
     QImage shown;
-    ASSERT_TRUE(waitForSettledPicture(x, dialogShot, shown));
+    ASSERT_TRUE(waitForSettledPicture(dialogShot, shown));
     const auto waitForChange = [&] {
         const QImage before = shown;
-        return x.waitUntil(
-            [&] { return waitForSettledPicture(x, dialogShot, shown) && shown != before; },
+        return waitUntil(
+            [&] { return waitForSettledPicture(dialogShot, shown) && shown != before; },
             XSession::kPatienceMs);
     };
     x.click(at(*dialog, {6 + 30, 8 + 6}));
@@ -51,7 +51,7 @@ TEST_F(SettingsE2eTest, AnotherSkinIsDrawnOnceChosen) {
     const ConfigRecord rec = ConfigRecord::decode(config());
     EXPECT_EQ(rec.SkinName.text(), QStringLiteral("Midnight"));
     QImage shot;
-    const bool redrawn = x.waitUntil(
+    const bool redrawn = waitUntil(
         [&] {
             shot = boardShot();
             return changedButtons(shot).size() == 9u;

@@ -36,11 +36,11 @@ protected:
         ASSERT_TRUE(recorder.start()) << "the sink's monitor records nothing";
         // On PipeWire the game chooses its driver itself, as on a player's desktop.
         const bool pipeWire = pulse.kind() == PulseServer::Kind::PipeWire;
-        x.setGameEnv(QStringLiteral("SDL_AUDIODRIVER"),
-                     pipeWire ? QString() : QStringLiteral("pulseaudio"));
+        x.game().setEnv(QStringLiteral("SDL_AUDIODRIVER"),
+                        pipeWire ? QString() : QStringLiteral("pulseaudio"));
         for (const QString& name :
              {QStringLiteral("PULSE_SERVER"), QStringLiteral("XDG_RUNTIME_DIR")})
-            x.setGameEnv(name, pulse.clientEnvironment().value(name));
+            x.game().setEnv(name, pulse.clientEnvironment().value(name));
         const QString music = appDir + QStringLiteral("/Music/");
         ASSERT_TRUE(TestPiece::write(music + kStepsFile, TestPiece::steps(kStepsMs)));
         ASSERT_TRUE(TestPiece::write(music + kSustainedFile, TestPiece::sustained(kSustainedMs)));
@@ -59,7 +59,9 @@ protected:
     // Judged here is what the synthesizer plays over seconds, not the machine's pace: a
     // buffer of half a second in the server rides out the stalls of a shared machine,
     // which would otherwise cut gaps into the recording and shift what follows them.
-    void bufferLong() { x.setGameEnv(QStringLiteral("PULSE_LATENCY_MSEC"), QStringLiteral("500")); }
+    void bufferLong() {
+        x.game().setEnv(QStringLiteral("PULSE_LATENCY_MSEC"), QStringLiteral("500"));
+    }
 
     // Starts the game and lets the splash jingle, which plays whatever the settings say,
     // ring out; false when it was never heard.
@@ -162,7 +164,7 @@ protected:
         ASSERT_TRUE(pulse.stopSessionManager());
         startGame();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(x.waitUntil(
+        ASSERT_TRUE(waitUntil(
             [this] {
                 const auto inputs = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"),
                                                  QStringLiteral("sink-inputs")});
@@ -205,7 +207,7 @@ TEST_P(SoundE2eEachServer, AKeypadPressIsHeardOnlyWithSoundsOn) {
                         streams.contains(QStringLiteral("s16le 2ch 48000Hz")))
                 << streams.toStdString();
         }
-        x.stopGame();
+        x.game().stop();
     }
 }
 
@@ -299,7 +301,7 @@ TEST_P(SoundE2eEachServer, TheGameOutlivesTheSoundServer) {
     steps = watchPlayback(2);
     ASSERT_EQ(steps.size(), 2u) << "the board stopped playing without a server";
     EXPECT_TRUE(pressHeld(steps[0])) << "the board ignored a press";
-    EXPECT_TRUE(x.gameRunning());
+    EXPECT_TRUE(x.game().running());
     EXPECT_EQ(otherWindows(), QStringList()) << "a message appeared";
 
     // Back while the game waits for the round's last press.
@@ -331,13 +333,13 @@ TEST_F(SoundE2eOneServer, TheMusicComesBackWithTheServer) {
 
     recorder.stop();
     pulse.stop();
-    ASSERT_TRUE(x.gameRunning());
+    ASSERT_TRUE(x.game().running());
     ASSERT_TRUE(pulse.start());
     ASSERT_TRUE(recorder.start());
     const auto back = startHeard(recorder.now(), 15000, 1000);
     ASSERT_TRUE(back) << "the music did not come back with the server";
     EXPECT_FALSE(back->silent());
-    EXPECT_TRUE(x.gameRunning());
+    EXPECT_TRUE(x.game().running());
     EXPECT_EQ(otherWindows(), QStringList()) << "a message appeared";
 
     x.key(QStringLiteral("F3"));
@@ -368,7 +370,7 @@ TEST_F(SoundE2ePipeWire, TheGameEndsWhileNothingLinksItsStream) {
     setSound(true);
     ASSERT_NO_FATAL_FAILURE(startUnlinked());
     x.click(at(window, kExitIcon));
-    const auto code = x.waitForExit(10000);
+    const auto code = x.game().waitForExit(10000);
     ASSERT_TRUE(code) << "the game did not end";
     EXPECT_EQ(*code, 0);
 }

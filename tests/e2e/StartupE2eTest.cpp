@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "SettledPicture.h"
 #include "XSession.h"
 
 namespace {
@@ -22,17 +23,26 @@ protected:
         return x.windowGeometry(id).size() == QSize(456, 352) * scale;
     }
 
-    // The main window as drawn on the screen, with the game then ended.
+    // The main window as drawn on the screen, once the skin shows and holds still, with
+    // the game then ended.
     QImage mainWindowShot(int scale) {
         if (!x.launchGame(QStringLiteral(ZELTO_BINARY), appDir)) return QImage();
         const auto main =
             x.waitForWindow(kMainTitle, XSession::kPatienceMs,
                             [&](const QString& id) { return isMainWindow(id, scale); });
         if (!main) return QImage();
-        x.waitUntil([] { return false; }, 500);  // let it paint
-        const QImage shot = x.screenshot().copy(x.windowGeometry(*main));
-        x.stopGame();
-        return shot;
+        const QRect geometry = x.windowGeometry(*main);
+        // The board is not one flat colour once the skin is drawn.
+        const auto drawn = [&] {
+            const QImage shot = x.screenshot().copy(geometry);
+            return shot.pixel(QPoint(10, 100) * scale) != shot.pixel(QPoint(64, 96 + 160) * scale)
+                       ? shot
+                       : QImage();
+        };
+        QImage shot;
+        const bool painted = waitForSettledPicture(drawn, shot);
+        x.game().stop();
+        return painted ? shot : QImage();
     }
 
     XSession x;
@@ -60,7 +70,7 @@ TEST_F(StartupE2eTest, SplashThenCentredMainWindowThatTheExitIconCloses) {
 
     // The exit icon ends the program at once.
     x.click(geometry.topLeft() + QPoint(424 + 16, 16));
-    const auto code = x.waitForExit(XSession::kPatienceMs);
+    const auto code = x.game().waitForExit(XSession::kPatienceMs);
     ASSERT_TRUE(code);
     EXPECT_EQ(*code, 0);
 }
@@ -75,7 +85,7 @@ TEST_F(StartupE2eTest, MissingConfigShowsTheMessageAndEnds) {
     EXPECT_TRUE(x.findWindows(kMainTitle).size() == 1);
     x.focus(*box);
     x.key(QStringLiteral("Return"));
-    const auto code = x.waitForExit(XSession::kPatienceMs);
+    const auto code = x.game().waitForExit(XSession::kPatienceMs);
     ASSERT_TRUE(code) << "the program did not end after the message";
     EXPECT_EQ(*code, 0);
 }
@@ -84,7 +94,7 @@ TEST_F(StartupE2eTest, MissingConfigShowsTheMessageAndEnds) {
 TEST_F(StartupE2eTest, AtScaleTwoTheWindowKeepsItsLayout) {
     const QImage one = mainWindowShot(1);
     ASSERT_EQ(one.size(), QSize(456, 352));
-    x.setGameEnv(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    x.game().setEnv(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     const QImage two = mainWindowShot(2);
     ASSERT_EQ(two.size(), QSize(912, 704)) << "no main window twice the size";
     const QImage back = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

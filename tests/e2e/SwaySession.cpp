@@ -1,19 +1,13 @@
 #include "SwaySession.h"
 
-#include <csignal>
-
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 
 #include <grp.h>
 #include <pwd.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "ProgramOutput.h"
@@ -45,7 +39,7 @@ void becomeAndDieWithParent(const Account& account) {
     if (account.drop &&
         (setgroups(0, nullptr) != 0 || setgid(account.gid) != 0 || setuid(account.uid) != 0))
         _exit(127);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ChildProcess::dieWithParent();
 }
 
 QString readText(const QString& path) {
@@ -86,18 +80,6 @@ void collectViews(const QJsonObject& node, int stacking, std::vector<SwaySession
 }
 }  // namespace
 
-SwaySession::SwaySession() = default;
-
-SwaySession::~SwaySession() {
-    stopGame();
-    for (auto* process : {keyboard_.get(), sway_.get()}) {
-        if (process == nullptr || process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished(3000)) process->kill();
-        process->waitForFinished(1000);
-    }
-}
-
 std::optional<QString> SwaySession::missing() {
     return missingForWaylandGame({"sway", "swaymsg", "wtype", "grim"});
 }
@@ -131,36 +113,32 @@ bool SwaySession::start() {
     env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
     env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
     env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
-    sway_ = std::make_unique<QProcess>();
-    sway_->setProcessEnvironment(env);
-    sway_->setStandardOutputFile(QProcess::nullDevice());
-    sway_->setStandardErrorFile(work_.filePath(QStringLiteral("sway.log")));
-    sway_->setChildProcessModifier([account] { becomeAndDieWithParent(account); });
-    sway_->start(QStringLiteral("sway"),
-                 {QStringLiteral("-c"), runtime_.path() + QStringLiteral("/config")});
-    if (!sway_->waitForStarted(5000)) return false;
-    const bool up = waitUntil(
-        [this] {
-            if (sway_->state() == QProcess::NotRunning) return true;
-            return !socket().isEmpty() && !ipcSocket().isEmpty() &&
-                   run(QStringLiteral("swaymsg"),
-                       {QStringLiteral("-t"), QStringLiteral("get_outputs")});
-        },
-        kPatienceMs, 50);
-    return up && sway_->state() == QProcess::Running && startKeyboard();
+    sway_.setProcessEnvironment(env);
+    sway_.setStandardOutputFile(QProcess::nullDevice());
+    sway_.setStandardErrorFile(work_.filePath(QStringLiteral("sway.log")));
+    sway_.setChildProcessModifier([account] { becomeAndDieWithParent(account); });
+    return sway_.launch(QStringLiteral("sway"),
+                        {QStringLiteral("-c"), runtime_.path() + QStringLiteral("/config")}) &&
+           sway_.waitWhileRunning(
+               [this] {
+                   return !socket().isEmpty() && !ipcSocket().isEmpty() &&
+                          run(QStringLiteral("swaymsg"),
+                              {QStringLiteral("-t"), QStringLiteral("get_outputs")});
+               },
+               kPatienceMs) &&
+           startKeyboard();
 }
 
 // A headless seat has no keyboard, and each wtype brings its own only while it runs:
 // a client may miss a key whose keyboard came and went at once. One virtual keyboard
 // that stays keeps the seat's keyboard, and the game's, in place.
 bool SwaySession::startKeyboard() {
-    keyboard_ = std::make_unique<QProcess>();
-    keyboard_->setProcessEnvironment(clientEnv());
-    keyboard_->setStandardOutputFile(QProcess::nullDevice());
-    keyboard_->setStandardErrorFile(QProcess::nullDevice());
-    keyboard_->setChildProcessModifier([] { becomeAndDieWithParent({}); });
-    keyboard_->start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("86400000")});
-    if (!keyboard_->waitForStarted(5000)) return false;
+    keyboard_.setProcessEnvironment(clientEnv());
+    keyboard_.setStandardOutputFile(QProcess::nullDevice());
+    keyboard_.setStandardErrorFile(QProcess::nullDevice());
+    if (!keyboard_.launch(QStringLiteral("wtype"),
+                          {QStringLiteral("-s"), QStringLiteral("86400000")}))
+        return false;
     return waitUntil(
         [this] {
             const auto seats =
@@ -198,41 +176,12 @@ QString SwaySession::makeAppDir(const QString& sourceAppDir) {
 }
 
 bool SwaySession::launchGame(const QString& binary, const QString& appDir) {
-    game_ = std::make_unique<QProcess>();
-    QProcessEnvironment env = waylandGameEnv(clientEnv());
-    env.insert(gameEnv_);
-    game_->setProcessEnvironment(env);
-    game_->setWorkingDirectory(appDir);
-    game_->setStandardOutputFile(work_.filePath(QStringLiteral("game.out")));
-    game_->setStandardErrorFile(work_.filePath(QStringLiteral("game.err")));
-    game_->setChildProcessModifier([] { becomeAndDieWithParent({}); });
-    game_->start(binary, {});
-    return game_->waitForStarted(5000);
-}
-
-bool SwaySession::gameRunning() const {
-    return game_ && game_->state() != QProcess::NotRunning;
-}
-
-void SwaySession::stopGame() {
-    if (!gameRunning()) return;
-    game_->terminate();
-    if (!game_->waitForFinished(5000)) game_->kill();
-    game_->waitForFinished(1000);
-}
-
-QString SwaySession::gameOutput() const {
-    return readText(work_.filePath(QStringLiteral("game.out")));
-}
-
-QString SwaySession::gameErrors() const {
-    return readText(work_.filePath(QStringLiteral("game.err")));
+    return game_.launch(binary, appDir, waylandGameEnv(clientEnv()), work_.path());
 }
 
 std::optional<QByteArray> SwaySession::run(const QString& program, const QStringList& args) const {
-    QProcess p;
+    ChildProcess p;
     p.setProcessEnvironment(clientEnv());
-    p.setChildProcessModifier([] { becomeAndDieWithParent({}); });
     return programOutput(p, program, args, 10000);
 }
 
@@ -257,16 +206,6 @@ bool SwaySession::waitForGone(qint64 id, int timeoutMs) const {
             return true;
         },
         timeoutMs, 50);
-}
-
-bool SwaySession::waitUntil(const std::function<bool()>& condition, int timeoutMs,
-                            int stepMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        if (condition()) return true;
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(stepMs);
-    }
 }
 
 bool SwaySession::key(const QString& keysym, const QString& modifier) const {

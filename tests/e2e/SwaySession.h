@@ -4,17 +4,19 @@
 // screen copy (grim). Sway refuses to run as root, so a root test runs it as an
 // unprivileged user with a runtime folder of that user's own.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include <QImage>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "ChildProcess.h"
+#include "GameProcess.h"
+#include "Wait.h"
 
 class SwaySession {
 public:
@@ -29,11 +31,6 @@ public:
         int stacking = -1;  // among the floating windows, 0 at the bottom
     };
 
-    SwaySession();
-    ~SwaySession();
-    SwaySession(const SwaySession&) = delete;
-    SwaySession& operator=(const SwaySession&) = delete;
-
     // What this machine lacks for a session, or nothing.
     static std::optional<QString> missing();
 
@@ -44,19 +41,13 @@ public:
     QString makeAppDir(const QString& sourceAppDir);
     // The game logs the requests it makes of the compositor to its error output.
     bool launchGame(const QString& binary, const QString& appDir);
-    // An environment variable for the games launched from now on.
-    void setGameEnv(const QString& name, const QString& value) { gameEnv_.insert(name, value); }
-    qint64 gamePid() const { return game_ ? game_->processId() : 0; }
-    bool gameRunning() const;
-    void stopGame();
-    QString gameOutput() const;
-    QString gameErrors() const;
+    GameProcess& game() { return game_; }
+    const GameProcess& game() const { return game_; }
 
     std::vector<Window> windows() const;
     std::optional<Window> waitForWindow(const QString& title, int timeoutMs,
                                         const std::function<bool(const Window&)>& accept = {});
     bool waitForGone(qint64 id, int timeoutMs) const;
-    bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs = 20) const;
 
     // A key pressed and released, with a modifier held around it if one is given.
     bool key(const QString& keysym, const QString& modifier = QString()) const;
@@ -79,8 +70,8 @@ private:
 
     QTemporaryDir work_;     // ours: logs, the game's runtime folder and its application folder
     QTemporaryDir runtime_;  // sway's user's: its sockets and its configuration
-    std::unique_ptr<QProcess> sway_;
-    std::unique_ptr<QProcess> keyboard_;
-    std::unique_ptr<QProcess> game_;
-    QProcessEnvironment gameEnv_;
+    // Ended in reverse: the game, the keyboard, then sway.
+    ChildProcess sway_;
+    ChildProcess keyboard_;
+    GameProcess game_;
 };

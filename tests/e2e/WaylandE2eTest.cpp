@@ -61,10 +61,9 @@ protected:
                                [](const Window& w) { return w.content.size() == QSize(456, 352); });
         ASSERT_TRUE(found) << "no main window";
         main = *found;
-        ASSERT_TRUE(board.follow(sway.gamePid(), SwaySession::kPatienceMs))
+        ASSERT_TRUE(board.follow(sway.game().processId(), SwaySession::kPatienceMs))
             << "the board never showed up on the accessibility bus";
-        ASSERT_TRUE(waitForSettledPicture(
-            sway, [this] { return shot(); }, idle))
+        ASSERT_TRUE(waitForSettledPicture([this] { return shot(); }, idle))
             << "the main window never finished painting";
         waitForMainFocused();
     }
@@ -75,10 +74,10 @@ protected:
     // window its focus may arrive before the toolkit counts the window as active, and F2
     // does nothing once a game runs. A new game fills the info lines at once.
     bool startPlaying() const {
-        return sway.waitUntil(
+        return waitUntil(
             [this] {
                 if (!sway.key(QStringLiteral("F2"))) return false;
-                return sway.waitUntil([this] { return shot() != idle; }, 1500, 50);
+                return waitUntil([this] { return shot() != idle; }, 1500, 50);
             },
             SwaySession::kPatienceMs, 0);
     }
@@ -90,7 +89,7 @@ protected:
 
     // For a failure report: the keys the game was sent and which window had the focus.
     std::string inputReport() const {
-        const qsizetype keys = sway.gameErrors().count(
+        const qsizetype keys = sway.game().errors().count(
             QRegularExpression(QStringLiteral(R"(wl_keyboard@\d+\.key\()")));
         QString focused = QStringLiteral("none");
         for (const Window& w : sway.windows())
@@ -109,7 +108,7 @@ protected:
 
     // Keys go to the focused window: after a box, the main window must have it back.
     void waitForMainFocused() const {
-        ASSERT_TRUE(sway.waitUntil(
+        ASSERT_TRUE(waitUntil(
             [this] {
                 for (const Window& w : sway.windows())
                     if (w.id == main.id) return w.focused;
@@ -143,9 +142,9 @@ protected:
     // What the game wrote besides its protocol log; and each window's parent as it told
     // the compositor. Every window but the splash and the main window has one.
     void expectCleanOutputAndOwnedBoxes(const std::set<QString>& expectedTitles) const {
-        const ToplevelLog log(sway.gameErrors());
+        const ToplevelLog log(sway.game().errors());
         EXPECT_TRUE(log.otherLines().isEmpty()) << log.otherLines().join(u'\n').toStdString();
-        EXPECT_TRUE(sway.gameOutput().isEmpty()) << sway.gameOutput().toStdString();
+        EXPECT_TRUE(sway.game().output().isEmpty()) << sway.game().output().toStdString();
         const auto mainEntry = log.first(kMainTitle);
         ASSERT_TRUE(mainEntry);
         const auto& all = log.toplevels();
@@ -241,7 +240,7 @@ TEST_F(WaylandE2eTest, AKeyHeldThroughTheToolkitsRepeatIsOnePress) {
     QRegularExpressionMatch repeat;
     for (const auto& m :
          QRegularExpression(QStringLiteral(R"(wl_keyboard@\d+\.repeat_info\((\d+), (\d+)\))"))
-             .globalMatch(sway.gameErrors()))
+             .globalMatch(sway.game().errors()))
         repeat = m;
     ASSERT_TRUE(repeat.hasMatch()) << "the compositor gave the game no repeat rate";
     EXPECT_GT(repeat.captured(1).toInt(), 0) << "the compositor turned repeating off";

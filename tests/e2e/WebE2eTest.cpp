@@ -15,9 +15,9 @@ protected:
         GameFixture::SetUp();
         ASSERT_TRUE(bin.isValid());
         // Only this folder: no real opener or browser may stand in for the fake one.
-        x.setGameEnv(QStringLiteral("PATH"), bin.path());
-        x.setGameEnv(QStringLiteral("BROWSER"), QString());
-        x.setGameEnv(QStringLiteral("DEFAULT_BROWSER"), QString());
+        x.game().setEnv(QStringLiteral("PATH"), bin.path());
+        x.game().setEnv(QStringLiteral("BROWSER"), QString());
+        x.game().setEnv(QStringLiteral("DEFAULT_BROWSER"), QString());
     }
 
     void installOpener() const {
@@ -37,7 +37,7 @@ protected:
     }
 
     bool waitForOpened(int count) const {
-        return x.waitUntil([&] { return opened().size() >= count; }, XSession::kPatienceMs, 50);
+        return waitUntil([&] { return opened().size() >= count; }, XSession::kPatienceMs, 50);
     }
 
     static QString fileUrl(const QString& path) {
@@ -74,12 +74,12 @@ TEST_F(WebE2eTest, HelpAndTheAboutLinksOpenTheirPagesAndNoOpenerShowsNothing) {
     auto about = waitForBox(QStringLiteral("^About \\.\\.\\.$"));
     ASSERT_TRUE(about) << "no about box after the help command";
     EXPECT_EQ(x.findWindows(QStringLiteral(".+")).size(), 2) << "something else was shown";
-    EXPECT_TRUE(x.gameRunning());
+    EXPECT_TRUE(x.game().running());
     EXPECT_TRUE(opened().isEmpty());
 
     installOpener();
     std::optional<std::pair<QPoint, QPoint>> links;
-    ASSERT_TRUE(x.waitUntil([&] { return (links = findLinks(*about)).has_value(); }, 10000, 100))
+    ASSERT_TRUE(waitUntil([&] { return (links = findLinks(*about)).has_value(); }, 10000, 100))
         << "the links were never drawn";
     x.click(links->first);
     ASSERT_TRUE(waitForOpened(1)) << "the author's link opened nothing";
@@ -95,7 +95,7 @@ TEST_F(WebE2eTest, HelpAndTheAboutLinksOpenTheirPagesAndNoOpenerShowsNothing) {
                                   QStringLiteral("https://zelto2000.example.org/"),
                                   fileUrl(appDir + QStringLiteral("/Zelto 2000 Help.html"))};
     EXPECT_EQ(opened().join('\n').toStdString(), expected.join('\n').toStdString());
-    EXPECT_TRUE(x.gameRunning());
+    EXPECT_TRUE(x.game().running());
 }
 
 }  // namespace

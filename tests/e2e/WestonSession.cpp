@@ -1,13 +1,9 @@
 #include "WestonSession.h"
 
-#include <csignal>
 #include <iostream>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <sys/prctl.h>
 
 #include "ProgramOutput.h"
 #include "WaylandGame.h"
@@ -30,17 +26,6 @@ const QRegularExpression kPointerLeave(QStringLiteral(R"(\] wl_pointer@\d+\.leav
 // BTN_LEFT released.
 const QRegularExpression kLeftRelease(
     QStringLiteral(R"(\] wl_pointer@\d+\.button\(\d+, \d+, 272, 0\)$)"));
-
-void dieWithParent() {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
-void stop(QProcess* process) {
-    if (process == nullptr || process->state() == QProcess::NotRunning) return;
-    process->terminate();
-    if (!process->waitForFinished(3000)) process->kill();
-    process->waitForFinished(1000);
-}
 
 QRect rectBetween(const QRegularExpressionMatch& m) {
     const auto at = [&m](int i) { return qRound(m.captured(i).toDouble()); };
@@ -78,14 +63,6 @@ std::optional<QByteArray> run(const QString& program, const QStringList& args,
     return programOutput(p, program, args, 10000);
 }
 }  // namespace
-
-WestonSession::WestonSession() = default;
-
-WestonSession::~WestonSession() {
-    stop(game_.get());
-    for (auto& client : clients_) stop(client.get());
-    stop(weston_.get());
-}
 
 std::optional<QString> WestonSession::missing() {
     return missingForWaylandGame(
@@ -125,28 +102,27 @@ bool WestonSession::startWeston() {
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("DISPLAY"), x_.display());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_.path());
-    weston_ = std::make_unique<QProcess>();
-    weston_->setProcessEnvironment(env);
-    weston_->setStandardOutputFile(QProcess::nullDevice());
-    weston_->setStandardErrorFile(work_.filePath(QStringLiteral("weston.log")));
-    weston_->setChildProcessModifier(dieWithParent);
+    weston_.setProcessEnvironment(env);
+    weston_.setStandardOutputFile(QProcess::nullDevice());
+    weston_.setStandardErrorFile(work_.filePath(QStringLiteral("weston.log")));
     // The debug protocol is what lets weston-debug read the scene graph.
-    weston_->start(
-        QStringLiteral("weston"),
-        {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-         QStringLiteral("--width=%1").arg(kOutput.width()),
-         QStringLiteral("--height=%1").arg(kOutput.height()), QStringLiteral("--socket=") + kSocket,
-         QStringLiteral("--debug"), QStringLiteral("--idle-time=0"),
-         QStringLiteral("--config=") + work_.filePath(QStringLiteral("weston.ini"))});
-    if (!weston_->waitForStarted(5000)) return false;
+    if (!weston_.launch(
+            QStringLiteral("weston"),
+            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+             QStringLiteral("--width=%1").arg(kOutput.width()),
+             QStringLiteral("--height=%1").arg(kOutput.height()),
+             QStringLiteral("--socket=") + kSocket, QStringLiteral("--debug"),
+             QStringLiteral("--idle-time=0"),
+             QStringLiteral("--config=") + work_.filePath(QStringLiteral("weston.ini"))}))
+        return false;
     // Up once the shell has put the background under the windows to come.
-    const auto shellUp = [this] {
-        if (weston_->state() == QProcess::NotRunning) return true;
-        const auto graph =
-            run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, clientEnv());
-        return graph && graph->contains("background for output");
-    };
-    return waitUntil(shellUp, 15000, 50) && weston_->state() == QProcess::Running;
+    return weston_.waitWhileRunning(
+        [this] {
+            const auto graph =
+                run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, clientEnv());
+            return graph && graph->contains("background for output");
+        },
+        15000);
 }
 
 QString WestonSession::westonWindow() const {
@@ -158,13 +134,9 @@ QString WestonSession::westonWindow() const {
     return found.size() == 1 ? found.front() : QString();
 }
 
-QString WestonSession::workText(const QString& name) const {
-    QFile f(work_.filePath(name));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
-}
-
 QString WestonSession::log() const {
-    return workText(QStringLiteral("weston.log"));
+    QFile f(work_.filePath(QStringLiteral("weston.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
 QProcessEnvironment WestonSession::clientEnv() const {
@@ -176,35 +148,16 @@ QProcessEnvironment WestonSession::clientEnv() const {
 }
 
 bool WestonSession::launchGame(const QString& binary, const QString& appDir) {
-    game_ = std::make_unique<QProcess>();
-    game_->setProcessEnvironment(waylandGameEnv(clientEnv()));
-    game_->setWorkingDirectory(appDir);
-    game_->setStandardOutputFile(work_.filePath(QStringLiteral("game.out")));
-    game_->setStandardErrorFile(work_.filePath(QStringLiteral("game.err")));
-    game_->setChildProcessModifier(dieWithParent);
-    game_->start(binary, {});
-    return game_->waitForStarted(5000);
-}
-
-QString WestonSession::gameOutput() const {
-    return workText(QStringLiteral("game.out"));
-}
-
-QString WestonSession::gameErrors() const {
-    return workText(QStringLiteral("game.err"));
+    return game_.launch(binary, appDir, waylandGameEnv(clientEnv()), work_.path());
 }
 
 bool WestonSession::launchClient(const QString& program) {
-    auto client = std::make_unique<QProcess>();
+    auto& client = clients_.emplace_back(std::make_unique<ChildProcess>());
     client->setProcessEnvironment(clientEnv());
     client->setStandardOutputFile(QProcess::nullDevice());
     client->setStandardErrorFile(
-        work_.filePath(QStringLiteral("client%1.log").arg(clients_.size())));
-    client->setChildProcessModifier(dieWithParent);
-    client->start(program, {});
-    const bool started = client->waitForStarted(5000);
-    clients_.push_back(std::move(client));
-    return started;
+        work_.filePath(QStringLiteral("client%1.log").arg(clients_.size() - 1)));
+    return client->launch(program);
 }
 
 std::vector<WestonSession::Window> WestonSession::windows() const {
@@ -231,7 +184,7 @@ bool WestonSession::waitForGone(const Window& window, int timeoutMs) const {
 std::vector<int> WestonSession::gameClicks() const {
     std::vector<int> clicks;
     int under = 0;
-    for (const QString& line : gameErrors().split(QLatin1Char('\n'))) {
+    for (const QString& line : game_.errors().split(QLatin1Char('\n'))) {
         if (const auto enter = kPointerEnter.match(line); enter.hasMatch())
             under = enter.captured(1).toInt();
         else if (kPointerLeave.match(line).hasMatch())
@@ -258,18 +211,20 @@ void WestonSession::click(QPoint screenPos) const {
 // The drag is then made again from where the window is, within the same patience.
 bool WestonSession::drag(const Window& window, QPoint from, QPoint to) {
     const QPoint goal = window.rect.topLeft() + (to - from);
-    QElapsedTimer spent;
-    spent.start();
-    for (int attempt = 0; spent.elapsed() < kPatienceMs; ++attempt) {
-        const auto now = rectOf(window);
-        if (!now) return false;
-        const QPoint grip = now->topLeft() + (from - window.rect.topLeft());
-        if (attempt > 0)
-            std::cout << "NOTE: '" << window.title.toStdString()
-                      << "' did not follow; dragged again" << std::endl;
-        if (dragOnce(window, grip, grip + (goal - now->topLeft()), goal)) return true;
-    }
-    return false;
+    int attempt = 0;
+    bool gone = false;
+    const bool moved = waitUntil(
+        [&] {
+            const auto now = rectOf(window);
+            if (!now) return gone = true;
+            const QPoint grip = now->topLeft() + (from - window.rect.topLeft());
+            if (attempt++ > 0)
+                std::cout << "NOTE: '" << window.title.toStdString()
+                          << "' did not follow; dragged again" << std::endl;
+            return dragOnce(window, grip, grip + (goal - now->topLeft()), goal);
+        },
+        kPatienceMs, 0);
+    return moved && !gone;
 }
 
 bool WestonSession::dragOnce(const Window& window, QPoint from, QPoint to, QPoint goal) {

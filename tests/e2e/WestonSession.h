@@ -10,13 +10,14 @@
 #include <vector>
 
 #include <QImage>
-#include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "ChildProcess.h"
+#include "GameProcess.h"
 #include "XSession.h"
 
 class WestonSession {
@@ -35,11 +36,6 @@ public:
         int depth = -1;  // among the top-level windows, 0 on top
     };
 
-    WestonSession();
-    ~WestonSession();
-    WestonSession(const WestonSession&) = delete;
-    WestonSession& operator=(const WestonSession&) = delete;
-
     // What this machine lacks for a session, or nothing.
     static std::optional<QString> missing();
 
@@ -49,9 +45,7 @@ public:
     QString makeAppDir(const QString& sourceAppDir) { return x_.makeAppDir(sourceAppDir); }
     // The game logs the requests and events it exchanges with Weston to its error output.
     bool launchGame(const QString& binary, const QString& appDir);
-    qint64 gamePid() const { return game_ ? game_->processId() : 0; }
-    QString gameOutput() const;
-    QString gameErrors() const;
+    const GameProcess& game() const { return game_; }
     // Another client of the same Weston, such as weston-flower.
     bool launchClient(const QString& program);
 
@@ -59,9 +53,6 @@ public:
     std::optional<Window> waitForWindow(const QString& title, int timeoutMs,
                                         const std::function<bool(const Window&)>& accept = {});
     bool waitForGone(const Window& window, int timeoutMs) const;
-    bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs = 20) const {
-        return x_.waitUntil(condition, timeoutMs, stepMs);
-    }
 
     // For each left click the game was sent, the surface under the pointer.
     std::vector<int> gameClicks() const;
@@ -76,7 +67,6 @@ private:
     bool writeConfig() const;
     bool startWeston();
     QString westonWindow() const;
-    QString workText(const QString& name) const;
     QProcessEnvironment clientEnv() const;
     std::optional<QRect> rectOf(const Window& window) const;
     bool dragOnce(const Window& window, QPoint from, QPoint to, QPoint goal);
@@ -84,7 +74,8 @@ private:
 
     XSession x_;
     QTemporaryDir work_;  // Weston's runtime folder, its configuration and the logs
-    std::unique_ptr<QProcess> weston_;
-    std::unique_ptr<QProcess> game_;
-    std::vector<std::unique_ptr<QProcess>> clients_;
+    // Ended in reverse: the clients, the game, then Weston.
+    ChildProcess weston_;
+    GameProcess game_;
+    std::vector<std::unique_ptr<ChildProcess>> clients_;
 };

@@ -62,9 +62,9 @@ protected:
     // Nothing from the game but its protocol log.
     void TearDown() override {
         if (IsSkipped()) return;
-        const ToplevelLog log(weston.gameErrors());
+        const ToplevelLog log(weston.game().errors());
         EXPECT_TRUE(log.otherLines().isEmpty()) << log.otherLines().join(u'\n').toStdString();
-        EXPECT_TRUE(weston.gameOutput().isEmpty()) << weston.gameOutput().toStdString();
+        EXPECT_TRUE(weston.game().output().isEmpty()) << weston.game().output().toStdString();
     }
 
     // No clock and no music: in the player's turn the board stands still. Steps of half a
@@ -83,20 +83,18 @@ protected:
         ASSERT_TRUE(weston.launchGame(QStringLiteral(ZELTO_BINARY), appDir));
         const auto found =
             weston.waitForWindow(kMainTitle, WestonSession::kPatienceMs, [this](const Window& w) {
-                return w.pid == weston.gamePid() && w.rect.size() == kMainSize;
+                return w.pid == weston.game().processId() && w.rect.size() == kMainSize;
             });
         ASSERT_TRUE(found) << "no main window";
         main = *found;
-        ASSERT_TRUE(waitForSettledPicture(
-            weston, [this] { return mainShot(); }, idle))
+        ASSERT_TRUE(waitForSettledPicture([this] { return mainShot(); }, idle))
             << "the main window never finished painting";
         const QPoint corner(WestonSession::kOutput.width() - kMainSize.width(),
                             WestonSession::kOutput.height() - kMainSize.height());
         ASSERT_TRUE(weston.drag(main, at(kBackground), corner + kBackground))
             << "the main window did not follow a drag";
         main.rect.moveTopLeft(corner);
-        ASSERT_TRUE(waitForSettledPicture(
-            weston, [this] { return mainShot(); }, idle));
+        ASSERT_TRUE(waitForSettledPicture([this] { return mainShot(); }, idle));
     }
 
     QPoint at(QPoint onMain) const { return main.rect.topLeft() + onMain; }
@@ -104,13 +102,12 @@ protected:
 
     QImage settled(const QRect& part) const {
         QImage picture;
-        waitForSettledPicture(
-            weston, [&] { return mainShot().copy(part); }, picture);
+        waitForSettledPicture([&] { return mainShot().copy(part); }, picture);
         return picture;
     }
 
     bool isGameWindow(const Window& w) const {
-        return w.pid == weston.gamePid() && w.surface != main.surface;
+        return w.pid == weston.game().processId() && w.surface != main.surface;
     }
 
     // `key` until the game shows the window `title`: a key that comes as Weston hands the
@@ -118,7 +115,7 @@ protected:
     // is up is one more that its modal owner ignores.
     std::optional<Window> open(const QString& key, const QString& title) {
         std::optional<Window> found;
-        weston.waitUntil(
+        waitUntil(
             [&] {
                 weston.key(key);
                 found = weston.waitForWindow(title, 1500,
@@ -144,8 +141,8 @@ protected:
     void clickMain(QPoint onMain) {
         const size_t before = weston.gameClicks().size();
         weston.click(at(onMain));
-        ASSERT_TRUE(weston.waitUntil([&] { return weston.gameClicks().size() > before; },
-                                     WestonSession::kPatienceMs))
+        ASSERT_TRUE(waitUntil([&] { return weston.gameClicks().size() > before; },
+                              WestonSession::kPatienceMs))
             << "the game was not sent the click";
         ASSERT_EQ(weston.gameClicks().back(), main.surface) << "the click missed the main window";
     }
@@ -199,7 +196,7 @@ protected:
     bool waitForPlayersTurn() const {
         const QImage none = idle.copy(kTurnLine);
         QImage computers;
-        return weston.waitUntil(
+        return waitUntil(
             [&] {
                 const QImage line = settled(kTurnLine);
                 if (line.isNull() || line == none) return false;

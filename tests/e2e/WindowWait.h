@@ -6,12 +6,14 @@
 
 #include <QString>
 
+#include "Wait.h"
+
 template <typename Session>
 std::optional<typename Session::Window> waitForTitledWindow(
     const Session& session, const QString& title, int timeoutMs,
     const std::function<bool(const typename Session::Window&)>& accept) {
     std::optional<typename Session::Window> found;
-    session.waitUntil(
+    waitUntil(
         [&] {
             for (const auto& w : session.windows())
                 if (w.title == title && (!accept || accept(w))) {

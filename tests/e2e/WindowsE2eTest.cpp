@@ -29,7 +29,7 @@ TEST_F(WindowsE2eTest, EveryWindowShowsExactlyItsOwnTitle) {
     const auto splash = x.waitForWindow(QStringLiteral("^Logo"), XSession::kPatienceMs);
     ASSERT_TRUE(splash) << "no splash";
     EXPECT_EQ(x.caption(*splash), QStringLiteral("Logo"));
-    x.stopGame();
+    x.game().stop();
 
     startGame();
     EXPECT_EQ(x.caption(window), QStringLiteral("Zelto 2000"));
@@ -57,7 +57,7 @@ TEST_F(WindowsE2eTest, EveryWindowShowsExactlyItsOwnTitle) {
 TEST_F(WindowsE2eTest, TheQuitQuestionClosedByItsFrameEndsTheGame) {
     startGame();
     x.key(QStringLiteral("F2"));
-    ASSERT_TRUE(x.waitUntil([&] { return !boardIsIdle(); }, XSession::kPatienceMs, 50))
+    ASSERT_TRUE(waitUntil([&] { return !boardIsIdle(); }, XSession::kPatienceMs, 50))
         << "no game began";
 
     x.key(QStringLiteral("F3"));
@@ -67,14 +67,14 @@ TEST_F(WindowsE2eTest, TheQuitQuestionClosedByItsFrameEndsTheGame) {
     x.key(QStringLiteral("Escape"));
     ASSERT_TRUE(waitForBoxGone(*ask));
     x.focus(window);
-    EXPECT_FALSE(x.waitUntil([&] { return boardIsIdle(); }, 1500, 100)) << "Esc ended the game";
+    EXPECT_FALSE(waitUntil([&] { return boardIsIdle(); }, 1500, 100)) << "Esc ended the game";
 
     x.key(QStringLiteral("F3"));
     ask = waitForBox(QStringLiteral("^Zelto 2000$"));
     ASSERT_TRUE(ask) << "no question";
     ASSERT_TRUE(x.closeByFrame(*ask));
     ASSERT_TRUE(waitForBoxGone(*ask));
-    EXPECT_TRUE(x.waitUntil([&] { return boardIsIdle(); }, XSession::kPatienceMs, 50))
+    EXPECT_TRUE(waitUntil([&] { return boardIsIdle(); }, XSession::kPatienceMs, 50))
         << "the game went on";
 }
 

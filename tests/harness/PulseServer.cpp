@@ -1,26 +1,18 @@
 #include "PulseServer.h"
 
 #include <algorithm>
-#include <csignal>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
-
-#include <sys/prctl.h>
 
 #include "ProgramOutput.h"
+#include "Wait.h"
 
 PulseServer::PulseServer(Kind kind) : kind_(kind) {}
 
 PulseServer::~PulseServer() {
     stop();
-}
-
-void PulseServer::dieWithParent(QProcess& process) {
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 QStringList PulseServer::missingPrograms(Kind kind) {
@@ -68,16 +60,14 @@ QProcessEnvironment PulseServer::clientEnvironment() const {
     return env;
 }
 
-QProcess* PulseServer::spawn(const QString& program, const QStringList& args) {
-    auto process = std::make_unique<QProcess>();
+bool PulseServer::spawn(const QString& program, const QStringList& args) {
+    auto process = std::make_unique<ChildProcess>();
     process->setProcessEnvironment(clientEnvironment());
     process->setStandardOutputFile(path(QStringLiteral("daemon.log")), QIODevice::Append);
     process->setStandardErrorFile(path(QStringLiteral("daemon.log")), QIODevice::Append);
-    dieWithParent(*process);
-    process->start(program, args);
-    if (!process->waitForStarted(5000)) return nullptr;
+    if (!process->launch(program, args)) return false;
     processes_.push_back(std::move(process));
-    return processes_.back().get();
+    return true;
 }
 
 bool PulseServer::start() {
@@ -96,7 +86,7 @@ bool PulseServer::startPulseAudio() {
                 QStringLiteral("-L"),
                 QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket()}))
         return false;
-    return waitUntil([this] { return answers(); }, 10000);
+    return waitWhileRunning([this] { return answers(); }, 10000);
 }
 
 bool PulseServer::startPipeWire() {
@@ -106,20 +96,21 @@ bool PulseServer::startPipeWire() {
             QStringLiteral("dbus-daemon"),
             {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
              QStringLiteral("--address=unix:path=") + path(QStringLiteral("bus"))}) ||
-        !waitUntil([this] { return QFile::exists(path(QStringLiteral("bus"))); }, 5000))
+        !waitWhileRunning([this] { return QFile::exists(path(QStringLiteral("bus"))); }, 5000))
         return false;
     if (!spawn(QStringLiteral("pipewire"), {}) ||
-        !waitUntil([this] { return QFile::exists(path(QStringLiteral("pipewire-0"))); }, 5000))
+        !waitWhileRunning([this] { return QFile::exists(path(QStringLiteral("pipewire-0"))); },
+                          5000))
         return false;
     if (!spawn(QStringLiteral("wireplumber"), {}) || !spawn(QStringLiteral("pipewire-pulse"), {}))
         return false;
-    if (!waitUntil([this] { return answers(); }, 10000)) return false;
+    if (!waitWhileRunning([this] { return answers(); }, 10000)) return false;
     if (!pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                 QStringLiteral("sink_name=zelto"), QStringLiteral("rate=%1").arg(kRate)}))
         return false;
     pactl({QStringLiteral("set-default-sink"), QStringLiteral("zelto")});
     // The session manager is up and links new streams once it has chosen the default.
-    return waitUntil(
+    return waitWhileRunning(
         [this] {
             const auto info = pactl({QStringLiteral("info")});
             return info && info->contains(QStringLiteral("Default Sink: zelto"));
@@ -132,40 +123,23 @@ bool PulseServer::stopSessionManager() {
         return process->program() == QStringLiteral("wireplumber");
     });
     if (manager == processes_.end()) return false;
-    end(**manager);
     processes_.erase(manager);
     return true;
 }
 
-bool PulseServer::waitUntil(const std::function<bool()>& ready, int timeoutMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (!running()) return false;
-        if (ready()) return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
-
-void PulseServer::end(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) process.kill();
-    process.waitForFinished(1000);
+bool PulseServer::waitWhileRunning(const std::function<bool()>& ready, int timeoutMs) const {
+    bool held = false;
+    waitUntil([&] { return !running() || (held = ready()); }, timeoutMs, 50);
+    return held;
 }
 
 void PulseServer::stop() {
-    while (!processes_.empty()) {
-        end(*processes_.back());
-        processes_.pop_back();
-    }
+    while (!processes_.empty()) processes_.pop_back();
 }
 
 bool PulseServer::running() const {
-    if (processes_.empty()) return false;
-    for (const auto& process : processes_)
-        if (process->state() == QProcess::NotRunning) return false;
-    return true;
+    return !processes_.empty() &&
+           std::ranges::all_of(processes_, [](const auto& process) { return process->running(); });
 }
 
 bool PulseServer::answers() const {
@@ -177,9 +151,8 @@ std::optional<QString> PulseServer::pactl(const QStringList& args) const {
 }
 
 std::optional<QString> PulseServer::run(const QString& program, const QStringList& args) const {
-    QProcess p;
+    ChildProcess p;
     p.setProcessEnvironment(clientEnvironment());
-    dieWithParent(p);
     const auto output = programOutput(p, program, args, 3000);
     if (!output) return std::nullopt;
     return QString::fromLocal8Bit(*output);
@@ -188,7 +161,7 @@ std::optional<QString> PulseServer::run(const QString& program, const QStringLis
 std::vector<qint64> PulseServer::processIds() const {
     std::vector<qint64> ids;
     for (const auto& process : processes_)
-        if (process->state() == QProcess::Running) ids.push_back(process->processId());
+        if (process->running()) ids.push_back(process->processId());
     return ids;
 }
 

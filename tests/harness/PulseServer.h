@@ -8,11 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "ChildProcess.h"
 
 class PulseServer {
 public:
@@ -21,8 +22,6 @@ public:
 
     explicit PulseServer(Kind kind = Kind::PulseAudio);
     ~PulseServer();
-    PulseServer(const PulseServer&) = delete;
-    PulseServer& operator=(const PulseServer&) = delete;
 
     // What this machine lacks to run a server of `kind`, empty when nothing.
     static QStringList missingPrograms(Kind kind);
@@ -57,19 +56,16 @@ public:
     std::optional<QString> pactl(const QStringList& args) const;
     std::optional<QString> run(const QString& program, const QStringList& args) const;
 
-    // Makes a child end with the test even when the test is killed.
-    static void dieWithParent(QProcess& process);
-
 private:
     bool startPulseAudio();
     bool startPipeWire();
-    QProcess* spawn(const QString& program, const QStringList& args);
+    bool spawn(const QString& program, const QStringList& args);
     bool answers() const;
-    static void end(QProcess& process);
-    bool waitUntil(const std::function<bool()>& ready, int timeoutMs) const;
+    // Waits until `ready` holds; false at once when a program of the server ends.
+    bool waitWhileRunning(const std::function<bool()>& ready, int timeoutMs) const;
 
     Kind kind_;
     QTemporaryDir dir_;
     // Started in order, ended in reverse.
-    std::vector<std::unique_ptr<QProcess>> processes_;
+    std::vector<std::unique_ptr<ChildProcess>> processes_;
 };

@@ -2,10 +2,12 @@
 // A window's picture once painting has settled: two shots in a row alike.
 #include <QImage>
 
-template <typename Session, typename Shot>
-bool waitForSettledPicture(const Session& session, Shot shot, QImage& picture) {
+#include "Wait.h"
+
+template <typename Shot>
+bool waitForSettledPicture(Shot shot, QImage& picture) {
     QImage previous;
-    return session.waitUntil(
+    return waitUntil(
         [&] {
             picture = shot();
             const bool same = !picture.isNull() && picture == previous;

@@ -1,11 +1,10 @@
 #include "SinkRecorder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include "PulseServer.h"
 
@@ -17,42 +16,20 @@ constexpr int kStallMs = 30000;
 
 SinkRecorder::SinkRecorder(const PulseServer& server) : server_(server) {}
 
-SinkRecorder::~SinkRecorder() {
-    stop();
-}
-
 bool SinkRecorder::start() {
     stop();
     file_ = server_.path(QStringLiteral("monitor-%1.raw").arg(++recordings_));
-    parec_ = std::make_unique<QProcess>();
-    parec_->setProcessEnvironment(server_.clientEnvironment());
-    parec_->setStandardOutputFile(file_, QIODevice::Truncate);
-    parec_->setStandardErrorFile(QProcess::nullDevice());
-    PulseServer::dieWithParent(*parec_);
+    parec_.setProcessEnvironment(server_.clientEnvironment());
+    parec_.setStandardOutputFile(file_, QIODevice::Truncate);
+    parec_.setStandardErrorFile(QProcess::nullDevice());
     // A small latency: the monitor delivers in ~10 ms steps, so "now" is close to now.
-    parec_->start(QStringLiteral("parec"),
-                  {QStringLiteral("--device=") + server_.monitor(), QStringLiteral("--raw"),
-                   QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
-                   QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=10")});
-    if (!parec_->waitForStarted(5000)) return false;
+    if (!parec_.launch(QStringLiteral("parec"),
+                       {QStringLiteral("--device=") + server_.monitor(), QStringLiteral("--raw"),
+                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                        QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=10")}))
+        return false;
     // An idle sink finishes its long sleep before the first block comes.
-    QDeadlineTimer deadline(8000);
-    while (!deadline.hasExpired() && running()) {
-        if (now() > frames(50)) return true;
-        QThread::msleep(kPollMs);
-    }
-    return false;
-}
-
-void SinkRecorder::stop() {
-    if (!running()) return;
-    parec_->terminate();
-    if (!parec_->waitForFinished(3000)) parec_->kill();
-    parec_->waitForFinished(1000);
-}
-
-bool SinkRecorder::running() const {
-    return parec_ && parec_->state() != QProcess::NotRunning;
+    return parec_.waitWhileRunning([this] { return now() > frames(50); }, 8000, kPollMs);
 }
 
 qint64 SinkRecorder::now() const {
@@ -60,12 +37,7 @@ qint64 SinkRecorder::now() const {
 }
 
 bool SinkRecorder::waitUntilRecorded(qint64 point, int timeoutMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (now() < point) {
-        if (deadline.hasExpired() || !running()) return false;
-        QThread::msleep(kPollMs);
-    }
-    return true;
+    return parec_.waitWhileRunning([&] { return now() >= point; }, timeoutMs, kPollMs);
 }
 
 std::vector<std::int16_t> SinkRecorder::samples(qint64 from, qint64 to) const {
@@ -92,26 +64,26 @@ std::optional<qint64> SinkRecorder::firstLoud(qint64 from, qint64 to) const {
 
 std::optional<qint64> SinkRecorder::waitForSound(qint64 from, int withinMs) const {
     const qint64 end = from + frames(withinMs);
+    std::optional<qint64> onset;
+    qint64 scanned = from;
     // The wall clock only guards against a recording that stalls, not one that a busy
     // machine holds up for a while.
-    QDeadlineTimer deadline(withinMs + kStallMs);
-    qint64 scanned = from;
-    while (true) {
-        const qint64 upTo = std::min(now(), end);
-        if (const auto onset = firstLoud(scanned, upTo)) return onset;
-        scanned = std::max(scanned, upTo);
-        if (scanned >= end || deadline.hasExpired() || !running()) return std::nullopt;
-        QThread::msleep(kPollMs);
-    }
+    parec_.waitWhileRunning(
+        [&] {
+            const qint64 upTo = std::min(now(), end);
+            onset = firstLoud(scanned, upTo);
+            scanned = std::max(scanned, upTo);
+            return onset || scanned >= end;
+        },
+        withinMs + kStallMs, kPollMs);
+    return onset;
 }
 
 bool SinkRecorder::waitForSilence(int ms, int timeoutMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (running()) {
-        const qint64 end = now();
-        if (end >= frames(ms) && envelope(end - frames(ms), end).silent()) return true;
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(kPollMs * 5);
-    }
-    return false;
+    return parec_.waitWhileRunning(
+        [&] {
+            const qint64 end = now();
+            return end >= frames(ms) && envelope(end - frames(ms), end).silent();
+        },
+        timeoutMs, kPollMs * 5);
 }

@@ -3,13 +3,12 @@
 // answers questions about it while the recording goes on. A point in the recording is
 // a frame count from its start (44.1 kHz stereo).
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include <QProcess>
 #include <QString>
 
+#include "ChildProcess.h"
 #include "Envelope.h"
 
 class PulseServer;
@@ -17,14 +16,11 @@ class PulseServer;
 class SinkRecorder {
 public:
     explicit SinkRecorder(const PulseServer& server);
-    ~SinkRecorder();
-    SinkRecorder(const SinkRecorder&) = delete;
-    SinkRecorder& operator=(const SinkRecorder&) = delete;
 
     // Starts a new recording and waits until the monitor delivers.
     bool start();
-    void stop();
-    bool running() const;
+    void stop() { parec_.stop(); }
+    bool running() const { return parec_.running(); }
 
     static qint64 frames(int ms) { return qint64(ms) * kRate / 1000; }
     static int ms(qint64 frames) { return int(frames * 1000 / kRate); }
@@ -52,5 +48,5 @@ private:
     const PulseServer& server_;
     QString file_;
     int recordings_ = 0;
-    std::unique_ptr<QProcess> parec_;
+    ChildProcess parec_;
 };

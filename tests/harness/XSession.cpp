@@ -1,27 +1,21 @@
 #include "XSession.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "ProgramOutput.h"
 #include "TreeCopy.h"
+#include "Wait.h"
 
 XSession::XSession() = default;
 
 XSession::~XSession() {
-    stopGame();
-    if (server_) {
-        server_->terminate();
-        if (!server_->waitForFinished(3000)) server_->kill();
-        server_->waitForFinished(1000);
-    }
+    // The game goes before its server.
+    game_.stop();
     for (const QString& dir : tempDirs_) QDir(dir).removeRecursively();
 }
 
@@ -42,31 +36,21 @@ QProcessEnvironment XSession::env() const {
 bool XSession::startServer() {
     // The server picks a free display itself and names it: two test programs that chose
     // the same number at once would end up sharing one server.
-    server_ = std::make_unique<QProcess>();
-    server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_->start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp"),
-                    // Without it the server resets when its last client leaves, and a game
-                    // started at that moment finds no display.
-                    QStringLiteral("-noreset")});
-    if (!server_->waitForStarted(5000)) return false;
-    QDeadlineTimer deadline(kPatienceMs);
-    while (!server_->canReadLine() && server_->state() == QProcess::Running &&
-           !deadline.hasExpired())
-        server_->waitForReadyRead(200);
-    const QByteArray number = server_->readLine().trimmed();
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!server_.launch(
+            QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+             QStringLiteral("tcp"),
+             // Without it the server resets when its last client leaves, and a game
+             // started at that moment finds no display.
+             QStringLiteral("-noreset")}))
+        return false;
+    const QString number = server_.firstLine(kPatienceMs);
     if (number.isEmpty()) return false;
-    display_ = QStringLiteral(":") + QString::fromLatin1(number);
-    return waitUntil(
-        [this] {
-            QProcess probe;
-            probe.setProcessEnvironment(env());
-            probe.start(QStringLiteral("xdpyinfo"), {});
-            return probe.waitForFinished(5000) && probe.exitCode() == 0;
-        },
-        kPatienceMs, 100);
+    display_ = QStringLiteral(":") + number;
+    return server_.waitWhileRunning(
+        [this] { return run(QStringLiteral("xdpyinfo"), {}).has_value(); }, kPatienceMs, 100);
 }
 
 QString XSession::makeAppDir(const QString& sourceAppDir) {
@@ -77,49 +61,20 @@ QString XSession::makeAppDir(const QString& sourceAppDir) {
     return copyTree(sourceAppDir, path) ? path : QString();
 }
 
-bool XSession::launchGame(const QString& binary, const QString& appDir) {
-    game_ = std::make_unique<QProcess>();
-    QProcessEnvironment e = env();
-    e.insert(gameEnv_);
-    game_->setProcessEnvironment(e);
-    game_->setWorkingDirectory(appDir);
-    game_->setProcessChannelMode(QProcess::ForwardedChannels);
-    game_->start(binary, {});
-    return game_->waitForStarted(5000);
-}
-
-void XSession::stopGame() {
-    if (!gameRunning()) return;
-    game_->terminate();
-    if (!game_->waitForFinished(5000)) game_->kill();
-    game_->waitForFinished(1000);
-}
-
-bool XSession::gameRunning() const {
-    return game_ && game_->state() != QProcess::NotRunning;
-}
-
-std::optional<int> XSession::waitForExit(int timeoutMs) {
-    if (!game_) return std::nullopt;
-    if (game_->state() != QProcess::NotRunning && !game_->waitForFinished(timeoutMs))
-        return std::nullopt;
-    return game_->exitCode();
+// Given up on, a busy machine's slow helper would be killed before its input went.
+std::optional<QByteArray> XSession::run(const QString& program, const QStringList& args) const {
+    QProcess p;
+    p.setProcessEnvironment(env());
+    return programOutput(p, program, args, kPatienceMs);
 }
 
 QString XSession::xdotoolOutput(const QStringList& args) const {
-    QProcess p;
-    p.setProcessEnvironment(env());
-    p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(kPatienceMs)) return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return QString::fromLocal8Bit(run(QStringLiteral("xdotool"), args).value_or(QByteArray()))
+        .trimmed();
 }
 
 bool XSession::xdotool(const QStringList& args) const {
-    QProcess p;
-    p.setProcessEnvironment(env());
-    p.start(QStringLiteral("xdotool"), args);
-    // Given up on, a busy machine's slow xdotool would be killed before its input went.
-    return p.waitForFinished(kPatienceMs) && p.exitCode() == 0;
+    return run(QStringLiteral("xdotool"), args).has_value();
 }
 
 QStringList XSession::findWindows(const QString& pattern) const {
@@ -229,23 +184,11 @@ std::optional<QString> XSession::waitForWindow(const QString& pattern, int timeo
     return found;
 }
 
-bool XSession::waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        if (condition()) return true;
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(stepMs);
-    }
-}
-
 QImage XSession::screenshot() const {
-    QProcess p;
-    p.setProcessEnvironment(env());
-    p.start(QStringLiteral("import"),
-            {QStringLiteral("-display"), display_, QStringLiteral("-window"),
-             QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!p.waitForFinished(kPatienceMs)) return QImage();
-    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+    const auto png = run(QStringLiteral("import"),
+                         {QStringLiteral("-display"), display_, QStringLiteral("-window"),
+                          QStringLiteral("root"), QStringLiteral("png:-")});
+    return png ? QImage::fromData(*png, "PNG") : QImage();
 }
 
 void XSession::focus(const QString& id) const {

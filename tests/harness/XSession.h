@@ -2,14 +2,16 @@
 // A private X server (Xvfb) with the real game running in it, driven only through X
 // input events (xdotool) and read back through screenshots.
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include <QImage>
-#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include "ChildProcess.h"
+#include "GameProcess.h"
+#include "Wait.h"
 
 class XSession {
 public:
@@ -26,14 +28,12 @@ public:
 
     // Copies `sourceAppDir` into a fresh temporary folder and returns its path.
     QString makeAppDir(const QString& sourceAppDir);
-    bool launchGame(const QString& binary, const QString& appDir);
-    // An environment variable for the games launched from now on.
-    void setGameEnv(const QString& name, const QString& value) { gameEnv_.insert(name, value); }
-    bool gameRunning() const;
-    qint64 gamePid() const { return game_ ? game_->processId() : 0; }
-    void stopGame();
-    // Waits for the game to end; returns its exit code, or nothing on time-out.
-    std::optional<int> waitForExit(int timeoutMs);
+    // The game's outputs go to the test's own.
+    bool launchGame(const QString& binary, const QString& appDir) {
+        return game_.launch(binary, appDir, env());
+    }
+    GameProcess& game() { return game_; }
+    const GameProcess& game() const { return game_; }
 
     // Visible windows whose name matches `pattern` exactly (a regular expression).
     QStringList findWindows(const QString& pattern) const;
@@ -44,7 +44,6 @@ public:
     bool closeByFrame(const QString& id) const;
     std::optional<QString> waitForWindow(const QString& pattern, int timeoutMs,
                                          const std::function<bool(const QString&)>& accept = {});
-    bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs = 20) const;
 
     QImage screenshot() const;
     bool xdotool(const QStringList& args) const;
@@ -63,10 +62,10 @@ public:
 
 private:
     QProcessEnvironment env() const;
+    std::optional<QByteArray> run(const QString& program, const QStringList& args) const;
 
-    std::unique_ptr<QProcess> server_;
-    std::unique_ptr<QProcess> game_;
+    ChildProcess server_;
+    GameProcess game_;
     QString display_;
-    QProcessEnvironment gameEnv_;
     QStringList tempDirs_;
 };
