@@ -105,9 +105,8 @@ void BoardEvents::skipToNow() {
     }
 }
 
-std::vector<int> BoardEvents::playback(int timeoutMs) {
-    std::vector<int> lit;
-    waitFor(
+bool BoardEvents::playbackTo(std::vector<int>& lit, int timeoutMs) {
+    return waitFor(
         [&] {
             Step step;
             while (next(step)) {
@@ -117,7 +116,17 @@ std::vector<int> BoardEvents::playback(int timeoutMs) {
             return false;
         },
         timeoutMs);
+}
+
+std::vector<int> BoardEvents::playback(int timeoutMs) {
+    std::vector<int> lit;
+    playbackTo(lit, timeoutMs);
     return lit;
+}
+
+bool BoardEvents::playersTurnWithin(int timeoutMs) {
+    std::vector<int> lit;
+    return playbackTo(lit, timeoutMs);
 }
 
 bool BoardEvents::flashWithin(int ms) {

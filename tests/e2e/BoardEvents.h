@@ -39,6 +39,8 @@ public:
     void skipToNow();
     // The buttons lit by the computer from here to the player's turn, or to the time-out.
     std::vector<int> playback(int timeoutMs);
+    // Whether the computer plays its round and hands the board over within `timeoutMs`.
+    bool playersTurnWithin(int timeoutMs);
     // Whether the computer lights a button, from here, within `ms`.
     bool flashWithin(int ms);
     // Whether button `n` is lit, by the computer or a press, from here within `timeoutMs`.
@@ -52,6 +54,8 @@ private:
     };
     // Reads the next event of this game, if one has arrived.
     bool next(Step& step);
+    // Adds the buttons lit from here to `lit`; true when the player's turn came.
+    bool playbackTo(std::vector<int>& lit, int timeoutMs);
     bool waitFor(const std::function<bool()>& condition, int timeoutMs);
 
     static AtspiBus* bus_;

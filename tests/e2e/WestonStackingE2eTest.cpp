@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "AppDirConfig.h"
+#include "BoardEvents.h"
 #include "ConfigRecord.h"
 #include "SettledPicture.h"
 #include "ToplevelLog.h"
@@ -23,7 +24,6 @@ constexpr QPoint kPlayControl{336, 200};   // starts a game
 constexpr QPoint kMiddleButton{144, 176};  // board button 5
 constexpr QPoint kBackground{12, 340};     // below the board: drags the window
 constexpr QRect kInfoLines{304, 49, 136, 116};
-constexpr QRect kTurnLine{304, 49, 136, 16};
 // The other windows are put over the main window up to here, clear of the places clicked,
 // so that one that dropped behind it would be hidden.
 constexpr QPoint kOverlap{120, 120};
@@ -52,7 +52,10 @@ protected:
             std::cout << "SKIP: Weston end-to-end tests: " << lack->toStdString() << std::endl;
             GTEST_SKIP() << lack->toStdString();
         }
+        const QString busError = BoardEvents::startBus();
+        ASSERT_TRUE(busError.isEmpty()) << busError.toStdString();
         ASSERT_TRUE(weston.start()) << "weston did not start:\n" << weston.log().toStdString();
+        BoardEvents::reach(weston);
         appDir = weston.makeAppDir(QStringLiteral(ZELTO_APPDIR));
         ASSERT_FALSE(appDir.isEmpty());
         ASSERT_NO_FATAL_FAILURE(writeRules());
@@ -67,8 +70,7 @@ protected:
         EXPECT_TRUE(weston.game().output().isEmpty()) << weston.game().output().toStdString();
     }
 
-    // No clock and no music: in the player's turn the board stands still. Steps of half a
-    // second keep the computer's turn long enough to be seen.
+    // No clock and no music: in the player's turn the board stands still.
     void writeRules() const {
         ASSERT_TRUE(editAppDirConfig(appDir, [](ConfigRecord& rec) {
             rec.PlayerTime = 0;
@@ -87,6 +89,8 @@ protected:
             });
         ASSERT_TRUE(found) << "no main window";
         main = *found;
+        ASSERT_TRUE(board.follow(weston.game().processId(), WestonSession::kPatienceMs))
+            << "the board never showed up on the accessibility bus";
         ASSERT_TRUE(waitForSettledPicture([this] { return mainShot(); }, idle))
             << "the main window never finished painting";
         const QPoint corner(WestonSession::kOutput.width() - kMainSize.width(),
@@ -193,20 +197,12 @@ protected:
     }
 
     // The turn line says "PC turn" while the first step plays, then "Your turn".
-    bool waitForPlayersTurn() const {
-        const QImage none = idle.copy(kTurnLine);
-        QImage computers;
-        return waitUntil(
-            [&] {
-                const QImage line = settled(kTurnLine);
-                if (line.isNull() || line == none) return false;
-                if (computers.isNull()) computers = line;
-                return line != computers;
-            },
-            WestonSession::kPatienceMs, 0);
-    }
+    // Read from the game's accessibility events, which queue: a slow screenshot cannot
+    // miss the computer's turn, however short it is.
+    bool waitForPlayersTurn() { return board.playersTurnWithin(WestonSession::kPatienceMs); }
 
     WestonSession weston;
+    BoardEvents board;
     QString appDir;
     Window main;
     QImage idle;
