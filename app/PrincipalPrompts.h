@@ -3,18 +3,16 @@
 // records viewer, quit question, errors, storing a record) and those of its session.
 #include <QString>
 
-#include "AppDirUser.h"
 #include "GamePrompts.h"
 #include "SessionPrompts.h"
 
 class QWidget;
 class TFormTop10;
 
-class PrincipalPrompts : public GamePrompts, public SessionPrompts, public AppDirUser {
+class PrincipalPrompts : public GamePrompts, public SessionPrompts {
 public:
-    explicit PrincipalPrompts(QWidget* window) : window_(window) {}
+    PrincipalPrompts(QWidget* window, const QString& appDir) : window_(window), appDir_(appDir) {}
 
-    void setAppDir(const QString& appDir) override { appDir_ = appDir; }
     void setRecordsViewer(TFormTop10* top10) { top10_ = top10; }
 
     void showGameOver() override;
@@ -32,6 +30,6 @@ public:
 
 private:
     QWidget* window_;
+    const QString appDir_;
     TFormTop10* top10_ = nullptr;
-    QString appDir_;
 };

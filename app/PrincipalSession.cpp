@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <QDir>
-
 #include "AppDirLayout.h"
 #include "ConfigCheck.h"
 #include "ConfigFile.h"
@@ -11,22 +9,22 @@
 #include "SkinFallback.h"
 
 PrincipalSession::PrincipalSession(BoardView& board, PrincipalView& view, GamePrompts& gamePrompts,
-                                   SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music)
+                                   SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music,
+                                   const QString& appDir)
     : board_(board),
       view_(view),
       gamePrompts_(gamePrompts),
       prompts_(prompts),
       music_(music),
       sounds_(wave),
-      rules_(board, gamePrompts, sounds_, music) {}
+      rules_(board, gamePrompts, sounds_, music),
+      appDir_(appDir) {}
 
 // ---- Start-up and settings ----
 
 // The splash comes before any check, and the window is placed and skinned only once the
 // settings are known.
 bool PrincipalSession::FormShow() {
-    appDir_ = QDir::currentPath();
-    for (AppDirUser* user : appDirUsers_) user->setAppDir(appDir_);
     view_.runWindow(PrincipalView::Window::Logo);
 
     const StartupCheck::Result start = StartupCheck::run(appDir_);

@@ -3,11 +3,8 @@
 // the control panel, the title icons and the hidden menu, rereading Config.dat after
 // each settings dialog, and which skin is shown. It owns the rules of the game and
 // shows everything through the window's ports.
-#include <vector>
-
 #include <QString>
 
-#include "AppDirUser.h"
 #include "BoardView.h"
 #include "ConfigRecord.h"
 #include "GamePrompts.h"
@@ -22,10 +19,8 @@ class WaveOutput;
 class PrincipalSession {
 public:
     PrincipalSession(BoardView& board, PrincipalView& view, GamePrompts& gamePrompts,
-                     SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music);
-
-    // The windows that get the application directory at start-up.
-    void setAppDirUsers(std::vector<AppDirUser*> users) { appDirUsers_ = std::move(users); }
+                     SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music,
+                     const QString& appDir);
 
     // The start-up steps; false when the program must end.
     bool FormShow();
@@ -68,6 +63,5 @@ private:
     MusicPlayer& music_;
     SchemeSounds sounds_;
     GameRules rules_;
-    std::vector<AppDirUser*> appDirUsers_;
-    QString appDir_;
+    const QString appDir_;
 };

@@ -22,11 +22,11 @@
 #include "UnitTop10.h"
 
 TFormPrincipal::TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music,
-                               QWidget* parent)
+                               const QString& appDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       music_(std::move(music)),
-      prompts_(this),
-      session_(*this, *this, prompts_, prompts_, wave, *music_),
+      prompts_(this, appDir),
+      session_(*this, *this, prompts_, prompts_, wave, *music_, appDir),
       GoToWeb(std::make_unique<TGoToWeb>()) {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(kGameTitle);
@@ -52,8 +52,6 @@ TFormPrincipal::~TFormPrincipal() = default;
 void TFormPrincipal::setWindows(const PrincipalWindows& windows) {
     windows_ = windows;
     prompts_.setRecordsViewer(windows_.top10);
-    session_.setAppDirUsers({windows_.general, windows_.skin, windows_.sounds, windows_.music,
-                             windows_.top10, windows_.about, windows_.logo, &prompts_});
 }
 
 // ---- Components ----

@@ -49,7 +49,8 @@ class TFormPrincipal : public QWidget,
                        public GameApplication::KeyClaim {
     Q_OBJECT
 public:
-    TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music, QWidget* parent = nullptr);
+    TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music, const QString& appDir,
+                   QWidget* parent = nullptr);
     ~TFormPrincipal() override;
 
     void setWindows(const PrincipalWindows& windows);

@@ -91,14 +91,15 @@ void GameWindows::destroyWindows() {
 
 bool GameWindows::start() {
     destroyWindows();
-    principal = std::make_unique<TFormPrincipal>(wave, std::make_unique<SilentMusic>());
+    const QString dir = QDir::currentPath();
+    principal = std::make_unique<TFormPrincipal>(wave, std::make_unique<SilentMusic>(), dir);
     QWidget* owner = principal.get();
-    general = std::make_unique<TFormGeneral>(wave, owner);
-    skin = std::make_unique<TFormSkin>(wave, owner);
-    sounds = std::make_unique<TFormSounds>(wave, owner);
-    music = std::make_unique<TFormMusic>(wave, std::make_unique<SilentMusic>(), owner);
-    about = std::make_unique<TFormAbout>(wave, owner);
-    top10 = std::make_unique<TFormTop10>(wave, owner);
+    general = std::make_unique<TFormGeneral>(wave, dir, owner);
+    skin = std::make_unique<TFormSkin>(wave, dir, owner);
+    sounds = std::make_unique<TFormSounds>(wave, dir, owner);
+    music = std::make_unique<TFormMusic>(wave, dir, std::make_unique<SilentMusic>(), owner);
+    about = std::make_unique<TFormAbout>(wave, dir, owner);
+    top10 = std::make_unique<TFormTop10>(wave, dir, owner);
     logo = std::make_unique<TFormLogo>(wave);
     logo->TimerTimer();  // the splash's time is up: it closes as soon as it shows
     principal->setWindows({general.get(), skin.get(), sounds.get(), music.get(), about.get(),

@@ -27,10 +27,7 @@ constexpr int kMusicEnd = kMusicFirst + 256;
 
 class MusicDialogTest : public ::testing::Test {
 protected:
-    MusicDialogTest() : form(wave, makePlayer()) {
-        form.setAppDir(dir.path());
-        configure(1);
-    }
+    MusicDialogTest() : form(wave, dir.path(), makePlayer()) { configure(1); }
 
     std::unique_ptr<MusicPlayer> makePlayer() {
         auto player = std::make_unique<FakeMusicPlayer>(&log);
