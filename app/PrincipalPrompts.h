@@ -4,16 +4,16 @@
 #include <QString>
 
 #include "GamePrompts.h"
+#include "PrincipalWindows.h"
 #include "SessionPrompts.h"
 
 class QWidget;
-class TFormTop10;
 
 class PrincipalPrompts : public GamePrompts, public SessionPrompts {
 public:
-    PrincipalPrompts(QWidget* window, const QString& appDir) : window_(window), appDir_(appDir) {}
-
-    void setRecordsViewer(TFormTop10* top10) { top10_ = top10; }
+    // The records are shown in `windows`' records window.
+    PrincipalPrompts(QWidget* window, const QString& appDir, const PrincipalWindows& windows)
+        : window_(window), appDir_(appDir), windows_(windows) {}
 
     void showGameOver() override;
     QString askRecordName(const QString& offered) override;
@@ -31,5 +31,5 @@ public:
 private:
     QWidget* window_;
     const QString appDir_;
-    TFormTop10* top10_ = nullptr;
+    const PrincipalWindows& windows_;
 };

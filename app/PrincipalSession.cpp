@@ -1,7 +1,5 @@
 #include "PrincipalSession.h"
 
-#include <array>
-
 #include "AppDirLayout.h"
 #include "ConfigCheck.h"
 #include "ConfigFile.h"
@@ -128,6 +126,18 @@ void PrincipalSession::AboutClick() {
     view_.runWindow(PrincipalView::Window::About);
 }
 
+void PrincipalSession::ExitsClick() {
+    view_.endApplication();
+}
+
+void PrincipalSession::minimize() {
+    view_.minimize();
+}
+
+void PrincipalSession::run(Command::Id command) {
+    (this->*Command::of(command).run)();
+}
+
 // ---- Controls and title icons ----
 
 void PrincipalSession::ControlDown(int n) {
@@ -138,15 +148,10 @@ void PrincipalSession::ControlDown(int n) {
 
 void PrincipalSession::ControlUp(int n) {
     if (!controlResponds(n)) return;
+    const Command::Id command = Command::forControl(n)->id;
     // The new-game control keeps its pressed picture until the game has started.
-    if (n != 1) board_.ShowControlPicture(n, Picture::Up);
-    using Command = void (PrincipalSession::*)();
-    static constexpr std::array<Command, 8> kCommands = {
-        &PrincipalSession::PlayClick,      &PrincipalSession::QuitClick,
-        &PrincipalSession::GeneralClick,   &PrincipalSession::SkinClick,
-        &PrincipalSession::SoundsClick,    &PrincipalSession::MusicClick,
-        &PrincipalSession::StatisticClick, &PrincipalSession::IndexClick};
-    (this->*kCommands[n - 1])();
+    if (command != Command::Id::Play) board_.ShowControlPicture(n, Picture::Up);
+    run(command);
 }
 
 // The icons answer in every state, also during a game.
@@ -157,9 +162,7 @@ void PrincipalSession::IconDown(int n) {
 
 void PrincipalSession::IconUp(int n) {
     view_.ShowIconPicture(n, Picture::Up);
-    if (n == 1) AboutClick();
-    if (n == 2) view_.minimize();
-    if (n == 3) view_.endApplication();
+    if (const Command* command = Command::forIcon(n)) run(command->id);
 }
 
 // ---- Skin ----

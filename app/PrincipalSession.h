@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "BoardView.h"
+#include "Command.h"
 #include "ConfigRecord.h"
 #include "GamePrompts.h"
 #include "GameRules.h"
@@ -34,6 +35,11 @@ public:
     void StatisticClick();
     void IndexClick();
     void AboutClick();
+    void ExitsClick();
+    void minimize();
+    // The command's handler above.
+    void run(Command::Id command);
+
     void ControlDown(int n);
     void ControlUp(int n);
     void IconDown(int n);
