@@ -76,11 +76,11 @@ void PrincipalSession::rereadConfig() {
 // ---- Commands ----
 
 void PrincipalSession::PlayClick() {
-    if (controlResponds(1)) rules_.PlayClick();
+    if (responds(Command::Id::Play)) rules_.PlayClick();
 }
 
 void PrincipalSession::QuitClick() {
-    if (controlResponds(2)) rules_.QuitClick();
+    if (responds(Command::Id::Quit)) rules_.QuitClick();
 }
 
 // The settings dialogs open only between games; the file is reread after each, however

@@ -56,6 +56,9 @@ public:
     const QString& appDir() const { return appDir_; }
 
 private:
+    bool responds(Command::Id command) const {
+        return Command::of(command).responds(rules_.Playing());
+    }
     void showStartup(const StartupCheck::Result& start);
     void applySettings(const ConfigRecord& settings);
     void rereadConfig();
