@@ -60,8 +60,8 @@ QRect wordRect(QTextDocument& doc, const QString& word) {
 }
 }  // namespace
 
-TFormAbout::TFormAbout(WaveOutput& wave, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), wave_(wave) {
+TFormAbout::TFormAbout(WaveOutput& wave, const QString& appDir, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), wave_(wave), appDir_(appDir) {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowTitle(kTitle);
     setFixedSize(kWidth, kHeight);
@@ -93,6 +93,8 @@ TFormAbout::TFormAbout(WaveOutput& wave, QWidget* parent)
     productPage_.setUrl(kProductPage);
     productPage_.setBrowserState(gwMaximized);
     contactPage_.setBrowserState(gwMaximized);
+    // Also here, so the link is right even when a showing stops at a read error.
+    contactPage_.setUrl(AppDirLayout(appDir_).contactPage());
 }
 
 void TFormAbout::buildCredits() {
@@ -142,12 +144,6 @@ QLabel* TFormAbout::makeLink(const QString& name, const QString& text, const QSt
     link->setAccessibleDescription(text);
     link->installEventFilter(this);
     return link;
-}
-
-void TFormAbout::setAppDir(const QString& appDir) {
-    appDir_ = appDir;
-    // Also here, so the link is right even when a showing stops at a read error.
-    contactPage_.setUrl(AppDirLayout(appDir_).contactPage());
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {

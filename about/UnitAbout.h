@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QString>
 
-#include "AppDirUser.h"
 #include "ConfigRecord.h"
 #include "GoToWeb.h"
 #include "WindowDrag.h"
@@ -13,15 +12,13 @@
 class QLabel;
 class WaveOutput;
 
-class TFormAbout : public QDialog, public AppDirUser {
+class TFormAbout : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 362;
     static constexpr int kHeight = 202;
 
-    explicit TFormAbout(WaveOutput& wave, QWidget* parent = nullptr);
-
-    void setAppDir(const QString& appDir) override;
+    TFormAbout(WaveOutput& wave, const QString& appDir, QWidget* parent = nullptr);
 
     QLabel* Background() const { return background_; }
     QLabel* Label1() const { return credits_; }
@@ -57,7 +54,7 @@ private:
     bool filterLink(QLabel* link, QEvent* event);
 
     WaveOutput& wave_;
-    QString appDir_;
+    const QString appDir_;
     ConfigRecord config_;
     WindowDrag drag_{this};
     QLabel* background_ = nullptr;

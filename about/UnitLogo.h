@@ -7,12 +7,11 @@
 #include <QString>
 #include <QTimer>
 
-#include "AppDirUser.h"
 #include "UWave.h"
 
 class WaveOutput;
 
-class TFormLogo : public QDialog, public AppDirUser {
+class TFormLogo : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 184;
@@ -22,7 +21,6 @@ public:
 
     explicit TFormLogo(WaveOutput& wave, QWidget* parent = nullptr);
 
-    void setAppDir(const QString& appDir) override { appDir_ = appDir; }
     // Shows the splash and returns once it is on the screen and painted (or after a
     // short wait), so the first thing a player sees never waits for the other windows.
     void showAtOnce();
@@ -49,6 +47,5 @@ private:
     QImage picture_;
     QTimer timer_;
     TWave wave_;
-    QString appDir_;
     bool timeUp_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include "ClickSound.h"
+#include "Command.h"
 #include "MusicPlayer.h"
 #include "RecordTable.h"
 
@@ -56,21 +57,8 @@ GameRules::GameRules(BoardView& board, GamePrompts& prompts, SoundPort& sounds, 
 }
 
 bool GameRules::controlResponds(int n, bool playing) {
-    switch (n) {
-        case 1:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            return !playing;
-        case 2:
-            return playing;
-        case 7:
-        case 8:
-            return true;
-        default:
-            return false;
-    }
+    const Command* command = Command::forControl(n);
+    return command && command->responds(playing);
 }
 
 // ---- New game and sequence ----

@@ -5,16 +5,10 @@
 #include <QLabel>
 
 #include "BoardLayout.h"
+#include "Command.h"
 #include "SkinImage.h"
 
 namespace {
-const std::array<QString, 8> kControlHints = {
-    QStringLiteral("Begin a new game"),       QStringLiteral("Abort current game"),
-    QStringLiteral("Set game options"),       QStringLiteral("Select skin"),
-    QStringLiteral("Select sounds"),          QStringLiteral("Select music"),
-    QStringLiteral("See Zelto 2000 Records"), QStringLiteral("Read help file")};
-const std::array<QString, 3> kIconHints = {QStringLiteral("About ..."), QStringLiteral("Minimize"),
-                                           QStringLiteral("Exit Zelto 2000")};
 const std::array<QString, 5> kLabelRoles = {
     QStringLiteral("Turn status"), QStringLiteral("Score"), QStringLiteral("Sequence"),
     QStringLiteral("Mistakes left"), QStringLiteral("Player clock")};
@@ -39,10 +33,10 @@ void PrincipalComponents::create(QWidget* window) {
     }
     for (int n = 1; n <= 8; ++n)
         createImage(window, QStringLiteral("Control%1Image").arg(n), BoardLayout::control(n),
-                    kControlHints[n - 1]);
+                    QString::fromLatin1(Command::forControl(n)->hint));
     for (int n = 1; n <= 3; ++n)
         createImage(window, QStringLiteral("Icon%1Image").arg(n), BoardLayout::icon(n),
-                    kIconHints[n - 1]);
+                    QString::fromLatin1(Command::forIcon(n)->hint));
     createInfoLines(window);
 }
 

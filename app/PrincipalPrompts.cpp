@@ -58,8 +58,8 @@ int PrincipalPrompts::saveRecord(ConfigRecord& record, int score, const QString&
 }
 
 void PrincipalPrompts::showRecords(int highlightRow) {
-    top10_->setHighlightRow(highlightRow);
-    top10_->exec();
+    windows_.top10->setHighlightRow(highlightRow);
+    windows_.top10->exec();
 }
 
 bool PrincipalPrompts::confirmQuit() {

@@ -3,19 +3,17 @@
 // records viewer, quit question, errors, storing a record) and those of its session.
 #include <QString>
 
-#include "AppDirUser.h"
 #include "GamePrompts.h"
+#include "PrincipalWindows.h"
 #include "SessionPrompts.h"
 
 class QWidget;
-class TFormTop10;
 
-class PrincipalPrompts : public GamePrompts, public SessionPrompts, public AppDirUser {
+class PrincipalPrompts : public GamePrompts, public SessionPrompts {
 public:
-    explicit PrincipalPrompts(QWidget* window) : window_(window) {}
-
-    void setAppDir(const QString& appDir) override { appDir_ = appDir; }
-    void setRecordsViewer(TFormTop10* top10) { top10_ = top10; }
+    // The records are shown in `windows`' records window.
+    PrincipalPrompts(QWidget* window, const QString& appDir, const PrincipalWindows& windows)
+        : window_(window), appDir_(appDir), windows_(windows) {}
 
     void showGameOver() override;
     QString askRecordName(const QString& offered) override;
@@ -32,6 +30,6 @@ public:
 
 private:
     QWidget* window_;
-    TFormTop10* top10_ = nullptr;
-    QString appDir_;
+    const QString appDir_;
+    const PrincipalWindows& windows_;
 };

@@ -1,9 +1,5 @@
 #include "PrincipalSession.h"
 
-#include <array>
-
-#include <QDir>
-
 #include "AppDirLayout.h"
 #include "ConfigCheck.h"
 #include "ConfigFile.h"
@@ -11,22 +7,22 @@
 #include "SkinFallback.h"
 
 PrincipalSession::PrincipalSession(BoardView& board, PrincipalView& view, GamePrompts& gamePrompts,
-                                   SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music)
+                                   SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music,
+                                   const QString& appDir)
     : board_(board),
       view_(view),
       gamePrompts_(gamePrompts),
       prompts_(prompts),
       music_(music),
       sounds_(wave),
-      rules_(board, gamePrompts, sounds_, music) {}
+      rules_(board, gamePrompts, sounds_, music),
+      appDir_(appDir) {}
 
 // ---- Start-up and settings ----
 
 // The splash comes before any check, and the window is placed and skinned only once the
 // settings are known.
 bool PrincipalSession::FormShow() {
-    appDir_ = QDir::currentPath();
-    for (AppDirUser* user : appDirUsers_) user->setAppDir(appDir_);
     view_.runWindow(PrincipalView::Window::Logo);
 
     const StartupCheck::Result start = StartupCheck::run(appDir_);
@@ -80,11 +76,11 @@ void PrincipalSession::rereadConfig() {
 // ---- Commands ----
 
 void PrincipalSession::PlayClick() {
-    if (controlResponds(1)) rules_.PlayClick();
+    if (responds(Command::Id::Play)) rules_.PlayClick();
 }
 
 void PrincipalSession::QuitClick() {
-    if (controlResponds(2)) rules_.QuitClick();
+    if (responds(Command::Id::Quit)) rules_.QuitClick();
 }
 
 // The settings dialogs open only between games; the file is reread after each, however
@@ -130,6 +126,18 @@ void PrincipalSession::AboutClick() {
     view_.runWindow(PrincipalView::Window::About);
 }
 
+void PrincipalSession::ExitsClick() {
+    view_.endApplication();
+}
+
+void PrincipalSession::minimize() {
+    view_.minimize();
+}
+
+void PrincipalSession::run(Command::Id command) {
+    (this->*Command::of(command).run)();
+}
+
 // ---- Controls and title icons ----
 
 void PrincipalSession::ControlDown(int n) {
@@ -140,15 +148,10 @@ void PrincipalSession::ControlDown(int n) {
 
 void PrincipalSession::ControlUp(int n) {
     if (!controlResponds(n)) return;
+    const Command::Id command = Command::forControl(n)->id;
     // The new-game control keeps its pressed picture until the game has started.
-    if (n != 1) board_.ShowControlPicture(n, Picture::Up);
-    using Command = void (PrincipalSession::*)();
-    static constexpr std::array<Command, 8> kCommands = {
-        &PrincipalSession::PlayClick,      &PrincipalSession::QuitClick,
-        &PrincipalSession::GeneralClick,   &PrincipalSession::SkinClick,
-        &PrincipalSession::SoundsClick,    &PrincipalSession::MusicClick,
-        &PrincipalSession::StatisticClick, &PrincipalSession::IndexClick};
-    (this->*kCommands[n - 1])();
+    if (command != Command::Id::Play) board_.ShowControlPicture(n, Picture::Up);
+    run(command);
 }
 
 // The icons answer in every state, also during a game.
@@ -159,9 +162,7 @@ void PrincipalSession::IconDown(int n) {
 
 void PrincipalSession::IconUp(int n) {
     view_.ShowIconPicture(n, Picture::Up);
-    if (n == 1) AboutClick();
-    if (n == 2) view_.minimize();
-    if (n == 3) view_.endApplication();
+    if (const Command* command = Command::forIcon(n)) run(command->id);
 }
 
 // ---- Skin ----

@@ -3,12 +3,10 @@
 // the control panel, the title icons and the hidden menu, rereading Config.dat after
 // each settings dialog, and which skin is shown. It owns the rules of the game and
 // shows everything through the window's ports.
-#include <vector>
-
 #include <QString>
 
-#include "AppDirUser.h"
 #include "BoardView.h"
+#include "Command.h"
 #include "ConfigRecord.h"
 #include "GamePrompts.h"
 #include "GameRules.h"
@@ -22,10 +20,8 @@ class WaveOutput;
 class PrincipalSession {
 public:
     PrincipalSession(BoardView& board, PrincipalView& view, GamePrompts& gamePrompts,
-                     SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music);
-
-    // The windows that get the application directory at start-up.
-    void setAppDirUsers(std::vector<AppDirUser*> users) { appDirUsers_ = std::move(users); }
+                     SessionPrompts& prompts, WaveOutput& wave, MusicPlayer& music,
+                     const QString& appDir);
 
     // The start-up steps; false when the program must end.
     bool FormShow();
@@ -39,6 +35,11 @@ public:
     void StatisticClick();
     void IndexClick();
     void AboutClick();
+    void ExitsClick();
+    void minimize();
+    // The command's handler above.
+    void run(Command::Id command);
+
     void ControlDown(int n);
     void ControlUp(int n);
     void IconDown(int n);
@@ -55,6 +56,9 @@ public:
     const QString& appDir() const { return appDir_; }
 
 private:
+    bool responds(Command::Id command) const {
+        return Command::of(command).responds(rules_.Playing());
+    }
     void showStartup(const StartupCheck::Result& start);
     void applySettings(const ConfigRecord& settings);
     void rereadConfig();
@@ -68,6 +72,5 @@ private:
     MusicPlayer& music_;
     SchemeSounds sounds_;
     GameRules rules_;
-    std::vector<AppDirUser*> appDirUsers_;
-    QString appDir_;
+    const QString appDir_;
 };

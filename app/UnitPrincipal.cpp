@@ -19,14 +19,15 @@
 #include "UnitMusic.h"
 #include "UnitSkin.h"
 #include "UnitSounds.h"
-#include "UnitTop10.h"
 
 TFormPrincipal::TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music,
+                               const QString& appDir, const PrincipalWindows& windows,
                                QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       music_(std::move(music)),
-      prompts_(this),
-      session_(*this, *this, prompts_, prompts_, wave, *music_),
+      prompts_(this, appDir, windows),
+      session_(*this, *this, prompts_, prompts_, wave, *music_, appDir),
+      windows_(windows),
       GoToWeb(std::make_unique<TGoToWeb>()) {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(kGameTitle);
@@ -48,13 +49,6 @@ TFormPrincipal::TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> mu
 }
 
 TFormPrincipal::~TFormPrincipal() = default;
-
-void TFormPrincipal::setWindows(const PrincipalWindows& windows) {
-    windows_ = windows;
-    prompts_.setRecordsViewer(windows_.top10);
-    session_.setAppDirUsers({windows_.general, windows_.skin, windows_.sounds, windows_.music,
-                             windows_.top10, windows_.about, windows_.logo, &prompts_});
-}
 
 // ---- Components ----
 
@@ -124,27 +118,17 @@ void TFormPrincipal::bindPress(SkinImage* image, const std::array<SkinImage*, 9>
 
 // The menu is never shown; its shortcuts act by the enabled state of their entries.
 void TFormPrincipal::createMenu() {
-    auto add = [this](const char* name, const QKeySequence& key,
-                      void (TFormPrincipal::*command)()) {
+    for (const Command& command : Command::all()) {
+        if (!command.menuEntry) continue;
         auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
+        action->setObjectName(QString::fromLatin1(command.menuEntry));
+        action->setShortcut(QKeySequence(command.key));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, command);
+        action->setEnabled(command.responds(false));
+        connect(action, &QAction::triggered, this, [this, id = command.id] { session_.run(id); });
         addAction(action);
-        return action;
-    };
-    Play = add("Play", QKeySequence(Qt::Key_F2), &TFormPrincipal::PlayClick);
-    Quit = add("Quit", QKeySequence(Qt::Key_F3), &TFormPrincipal::QuitClick);
-    Statistic = add("Statistic", QKeySequence(Qt::Key_F8), &TFormPrincipal::StatisticClick);
-    Exits = add("Exits", QKeySequence(), &TFormPrincipal::ExitsClick);
-    General = add("General", QKeySequence(Qt::Key_F4), &TFormPrincipal::GeneralClick);
-    Skin = add("Skin", QKeySequence(Qt::Key_F5), &TFormPrincipal::SkinClick);
-    Sounds = add("Sounds", QKeySequence(Qt::Key_F6), &TFormPrincipal::SoundsClick);
-    Music = add("Music", QKeySequence(Qt::Key_F7), &TFormPrincipal::MusicClick);
-    Index = add("Index", QKeySequence(Qt::CTRL | Qt::Key_F1), &TFormPrincipal::IndexClick);
-    About = add("About", QKeySequence(Qt::CTRL | Qt::Key_A), &TFormPrincipal::AboutClick);
-    Quit->setEnabled(false);
+        menu_.emplace_back(&command, action);
+    }
 }
 
 // ---- Start-up and commands: the session decides ----
@@ -154,34 +138,34 @@ bool TFormPrincipal::FormShow() {
 }
 
 void TFormPrincipal::PlayClick() {
-    session_.PlayClick();
+    session_.run(Command::Id::Play);
 }
 void TFormPrincipal::QuitClick() {
-    session_.QuitClick();
+    session_.run(Command::Id::Quit);
 }
 void TFormPrincipal::GeneralClick() {
-    session_.GeneralClick();
+    session_.run(Command::Id::General);
 }
 void TFormPrincipal::SkinClick() {
-    session_.SkinClick();
+    session_.run(Command::Id::Skin);
 }
 void TFormPrincipal::SoundsClick() {
-    session_.SoundsClick();
+    session_.run(Command::Id::Sounds);
 }
 void TFormPrincipal::MusicClick() {
-    session_.MusicClick();
+    session_.run(Command::Id::Music);
 }
 void TFormPrincipal::StatisticClick() {
-    session_.StatisticClick();
+    session_.run(Command::Id::Statistic);
 }
 void TFormPrincipal::IndexClick() {
-    session_.IndexClick();
+    session_.run(Command::Id::Index);
 }
 void TFormPrincipal::AboutClick() {
-    session_.AboutClick();
+    session_.run(Command::Id::About);
 }
 void TFormPrincipal::ExitsClick() {
-    endApplication();
+    session_.run(Command::Id::Exits);
 }
 
 void TFormPrincipal::endApplication() {
@@ -278,9 +262,7 @@ void TFormPrincipal::announce(const QStringList& lines) {
 
 void TFormPrincipal::setGameMode(bool playing) {
     session_.keepSoundReady(playing);
-    Play->setEnabled(!playing);
-    for (QAction* action : {General, Skin, Sounds, Music}) action->setEnabled(!playing);
-    Quit->setEnabled(playing);
+    for (const auto& [command, action] : menu_) action->setEnabled(command->responds(playing));
     for (int n = 1; n <= 8; ++n)
         ControlImages[n - 1]->setCursor(PrincipalComponents::cursor(session_.controlResponds(n)));
     for (SkinImage* button : ButtonImages) button->setCursor(PrincipalComponents::cursor(playing));

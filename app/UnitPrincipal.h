@@ -4,16 +4,20 @@
 // session, and shows and asks what the session and the rules want shown and asked.
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QTimer>
 #include <QWidget>
 
 #include "BoardView.h"
+#include "Command.h"
 #include "GameApplication.h"
 #include "KeypadKeys.h"
 #include "PrincipalPrompts.h"
 #include "PrincipalSession.h"
 #include "PrincipalView.h"
+#include "PrincipalWindows.h"
 #include "ScreenReaderAnnouncer.h"
 #include "SkinHolders.h"
 #include "WindowDrag.h"
@@ -23,25 +27,7 @@ class QLabel;
 class SkinImage;
 class WaveOutput;
 class MusicPlayer;
-class TFormGeneral;
-class TFormSkin;
-class TFormSounds;
-class TFormMusic;
-class TFormAbout;
-class TFormTop10;
-class TFormLogo;
 class TGoToWeb;
-
-// The other windows, created by the program entry before this one is shown.
-struct PrincipalWindows {
-    TFormGeneral* general = nullptr;
-    TFormSkin* skin = nullptr;
-    TFormSounds* sounds = nullptr;
-    TFormMusic* music = nullptr;
-    TFormAbout* about = nullptr;
-    TFormTop10* top10 = nullptr;
-    TFormLogo* logo = nullptr;
-};
 
 class TFormPrincipal : public QWidget,
                        public BoardView,
@@ -49,15 +35,15 @@ class TFormPrincipal : public QWidget,
                        public GameApplication::KeyClaim {
     Q_OBJECT
 public:
-    TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music, QWidget* parent = nullptr);
+    // `windows` are made after this one, as its children; it opens them from FormShow on.
+    TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music, const QString& appDir,
+                   const PrincipalWindows& windows, QWidget* parent = nullptr);
     ~TFormPrincipal() override;
-
-    void setWindows(const PrincipalWindows& windows);
 
     // The start-up steps; false when the program must end.
     bool FormShow();
 
-    // Commands of the control panel and the hidden menu.
+    // Commands of the control panel, the title icons and the hidden menu (see Command).
     void PlayClick();
     void QuitClick();
     void GeneralClick();
@@ -138,7 +124,7 @@ private:
     std::unique_ptr<MusicPlayer> music_;
     PrincipalPrompts prompts_;
     PrincipalSession session_;
-    PrincipalWindows windows_;
+    const PrincipalWindows& windows_;
     std::unique_ptr<TGoToWeb> GoToWeb;
 
     SkinImage* Background = nullptr;
@@ -154,15 +140,5 @@ private:
     WindowDrag drag_{this};
     KeypadKeys keys_;
     ScreenReaderAnnouncer announcer_{this};
-
-    QAction* Play = nullptr;
-    QAction* Quit = nullptr;
-    QAction* Statistic = nullptr;
-    QAction* Exits = nullptr;
-    QAction* General = nullptr;
-    QAction* Skin = nullptr;
-    QAction* Sounds = nullptr;
-    QAction* Music = nullptr;
-    QAction* Index = nullptr;
-    QAction* About = nullptr;
+    std::vector<std::pair<const Command*, QAction*>> menu_;  // the hidden menu's entries
 };

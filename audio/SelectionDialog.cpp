@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-SelectionDialog::SelectionDialog(WaveOutput& wave, const QString& objectName,
+SelectionDialog::SelectionDialog(WaveOutput& wave, const QString& appDir, const QString& objectName,
                                  const QString& caption, QWidget* parent)
-    : RecordDialog(wave, parent, objectName, caption, QSize(kClientWidth, kClientHeight)) {
+    : RecordDialog(wave, appDir, parent, objectName, caption, QSize(kClientWidth, kClientHeight)) {
     list_ = new QListWidget(this);
     list_->setGeometry(6, 8, 138, 96);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,8 +14,8 @@ public:
     static constexpr int kClientWidth = 230;
     static constexpr int kClientHeight = 142;
 
-    SelectionDialog(WaveOutput& wave, const QString& objectName, const QString& caption,
-                    QWidget* parent);
+    SelectionDialog(WaveOutput& wave, const QString& appDir, const QString& objectName,
+                    const QString& caption, QWidget* parent);
 
 protected:
     // Tells the player that the entry chosen from the list has gone from the disk.

@@ -13,8 +13,10 @@
 #include "GameTitle.h"
 #include "MusicPlayer.h"
 
-TFormMusic::TFormMusic(WaveOutput& wave, std::unique_ptr<MusicPlayer> preview, QWidget* parent)
-    : SelectionDialog(wave, QStringLiteral("FormMusic"), QStringLiteral("Music Selection"), parent),
+TFormMusic::TFormMusic(WaveOutput& wave, const QString& appDir,
+                       std::unique_ptr<MusicPlayer> preview, QWidget* parent)
+    : SelectionDialog(wave, appDir, QStringLiteral("FormMusic"), QStringLiteral("Music Selection"),
+                      parent),
       MediaPlayer(std::move(preview)) {
     list_->setObjectName(QStringLiteral("FileListBox"));
     auto button = [this](const char* name, const QString& text, int top) {

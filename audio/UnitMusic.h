@@ -10,7 +10,8 @@ class MusicPlayer;
 class TFormMusic : public SelectionDialog {
     Q_OBJECT
 public:
-    TFormMusic(WaveOutput& wave, std::unique_ptr<MusicPlayer> preview, QWidget* parent = nullptr);
+    TFormMusic(WaveOutput& wave, const QString& appDir, std::unique_ptr<MusicPlayer> preview,
+               QWidget* parent = nullptr);
     ~TFormMusic() override;
 
     void FormShow() override;

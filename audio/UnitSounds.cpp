@@ -10,9 +10,9 @@
 #include "FolderList.h"
 #include "WaveOutput.h"
 
-TFormSounds::TFormSounds(WaveOutput& wave, QWidget* parent)
-    : SelectionDialog(wave, QStringLiteral("FormSounds"), QStringLiteral("Sounds Selection"),
-                      parent) {
+TFormSounds::TFormSounds(WaveOutput& wave, const QString& appDir, QWidget* parent)
+    : SelectionDialog(wave, appDir, QStringLiteral("FormSounds"),
+                      QStringLiteral("Sounds Selection"), parent) {
     list_->setObjectName(QStringLiteral("ListBox"));
     Bevel->setObjectName(QStringLiteral("Bevel1"));
     for (int n = 1; n <= 9; ++n) {

@@ -10,7 +10,7 @@ class QKeyEvent;
 class TFormSounds : public SelectionDialog {
     Q_OBJECT
 public:
-    explicit TFormSounds(WaveOutput& wave, QWidget* parent = nullptr);
+    TFormSounds(WaveOutput& wave, const QString& appDir, QWidget* parent = nullptr);
 
     void FormShow() override;
     void ListBoxClick();

@@ -7,9 +7,9 @@
 #include "ConfigFile.h"
 #include "IoErrorBox.h"
 
-RecordDialog::RecordDialog(WaveOutput& wave, QWidget* parent, const QString& objectName,
-                           const QString& caption, QSize client)
-    : FixedDialog(parent, objectName, caption, client), wave_(wave) {}
+RecordDialog::RecordDialog(WaveOutput& wave, const QString& appDir, QWidget* parent,
+                           const QString& objectName, const QString& caption, QSize client)
+    : FixedDialog(parent, objectName, caption, client), wave_(wave), appDir_(appDir) {}
 
 void RecordDialog::showEvent(QShowEvent* event) {
     FixedDialog::showEvent(event);

@@ -4,22 +4,20 @@
 // read, and the click of its buttons by the one sound rule.
 #include <QString>
 
-#include "AppDirUser.h"
 #include "ConfigRecord.h"
 #include "FixedDialog.h"
 
 class WaveOutput;
 
-class RecordDialog : public FixedDialog, public AppDirUser {
+class RecordDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The single border and caption the window system adds around the client area.
     static constexpr QSize kFrame{8, 27};
 
-    RecordDialog(WaveOutput& wave, QWidget* parent, const QString& objectName,
-                 const QString& caption, QSize client);
+    RecordDialog(WaveOutput& wave, const QString& appDir, QWidget* parent,
+                 const QString& objectName, const QString& caption, QSize client);
 
-    void setAppDir(const QString& appDir) override { appDir_ = appDir; }
     const ConfigRecord& record() const { return record_; }
     bool recordRead() const { return recordRead_; }
 
@@ -43,7 +41,7 @@ protected:
 
 private:
     WaveOutput& wave_;
-    QString appDir_;
+    const QString appDir_;
     ConfigRecord record_;
     bool recordRead_ = false;
 };

@@ -45,8 +45,8 @@ void nameBy(QLabel* label, QWidget* input) {
 }
 }  // namespace
 
-TFormGeneral::TFormGeneral(WaveOutput& wave, QWidget* parent)
-    : RecordDialog(wave, parent, QStringLiteral("FormGeneral"),
+TFormGeneral::TFormGeneral(WaveOutput& wave, const QString& appDir, QWidget* parent)
+    : RecordDialog(wave, appDir, parent, QStringLiteral("FormGeneral"),
                    QStringLiteral("Game Configuration"), QSize(kClientWidth, kClientHeight)) {
     Bevel2 = frame(this, QStringLiteral("Bevel2"), QRect(6, 8, 241, 154), false);
     leftLabel(this, QStringLiteral("Label1"), QRect(16, 20, 89, 17),

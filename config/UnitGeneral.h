@@ -18,7 +18,7 @@ public:
     static constexpr int kClientWidth = 254;
     static constexpr int kClientHeight = 203;
 
-    explicit TFormGeneral(WaveOutput& wave, QWidget* parent = nullptr);
+    TFormGeneral(WaveOutput& wave, const QString& appDir, QWidget* parent = nullptr);
 
     void FormShow() override;
     void SetCheckBoxPointers();

@@ -28,9 +28,9 @@ QFrame* sunkenBox(QWidget* parent, const QString& name, const QRect& geometry) {
 }
 }  // namespace
 
-TFormTop10::TFormTop10(WaveOutput& wave, QWidget* parent)
-    : RecordDialog(wave, parent, QStringLiteral("FormTop10"), QStringLiteral("Zelto 2000 Records"),
-                   QSize(kClientWidth, kClientHeight)) {
+TFormTop10::TFormTop10(WaveOutput& wave, const QString& appDir, QWidget* parent)
+    : RecordDialog(wave, appDir, parent, QStringLiteral("FormTop10"),
+                   QStringLiteral("Zelto 2000 Records"), QSize(kClientWidth, kClientHeight)) {
     Shape = new QWidget(this);
     Shape->setObjectName(QStringLiteral("Shape"));
     Shape->setGeometry(10, 111, 222, 16);

@@ -18,7 +18,7 @@ public:
     static constexpr int kClientHeight = 302;
     static constexpr int kNoHighlight = 20;
 
-    explicit TFormTop10(WaveOutput& wave, QWidget* parent = nullptr);
+    TFormTop10(WaveOutput& wave, const QString& appDir, QWidget* parent = nullptr);
 
     // Rank 1..10 to highlight, or 20 for none; set before each showing.
     void setHighlightRow(int row) { HighlightRow = std::uint8_t(row); }

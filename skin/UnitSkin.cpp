@@ -36,9 +36,9 @@ void setPicture(QLabel* label, const QImage& image) {
 
 }  // namespace
 
-TFormSkin::TFormSkin(WaveOutput& wave, QWidget* parent)
-    : RecordDialog(wave, parent, QStringLiteral("FormSkin"), QStringLiteral("Skin Selection"),
-                   QSize(kClientWidth, kClientHeight)) {
+TFormSkin::TFormSkin(WaveOutput& wave, const QString& appDir, QWidget* parent)
+    : RecordDialog(wave, appDir, parent, QStringLiteral("FormSkin"),
+                   QStringLiteral("Skin Selection"), QSize(kClientWidth, kClientHeight)) {
     ListBox = placed(new QListWidget(this), QStringLiteral("ListBox"), QRect(6, 8, 138, 112));
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ButtonOk = placed(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("ButtonOk"),

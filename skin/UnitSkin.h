@@ -18,7 +18,7 @@ public:
     static constexpr int kClientWidth = 273;
     static constexpr int kClientHeight = 159;
 
-    explicit TFormSkin(WaveOutput& wave, QWidget* parent = nullptr);
+    TFormSkin(WaveOutput& wave, const QString& appDir, QWidget* parent = nullptr);
 
     void FormShow() override;
     void ListBoxClick();

@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         savedDir_ = QDir::currentPath();
         tree.writeConfig(record(1));
-        about.setAppDir(tree.path());
     }
     void TearDown() override {
         about.hide();
@@ -49,7 +48,7 @@ protected:
 
     TestTree tree;
     RecordingWave wave;
-    TFormAbout about{wave};
+    TFormAbout about{wave, tree.path()};
 
 private:
     QString savedDir_;

@@ -77,7 +77,3 @@ void FakeSessionView::showSettingsWarning(const QString& text) {
 void FakeSessionView::showIoError(const ConfigIoError& error) {
     add(QStringLiteral("io ") + error.text());
 }
-
-void FakeSessionView::setAppDir(const QString& appDir) {
-    add(QStringLiteral("appDir ") + appDir);
-}

@@ -7,11 +7,10 @@
 
 #include <QString>
 
-#include "AppDirUser.h"
 #include "PrincipalView.h"
 #include "SessionPrompts.h"
 
-class FakeSessionView : public PrincipalView, public SessionPrompts, public AppDirUser {
+class FakeSessionView : public PrincipalView, public SessionPrompts {
 public:
     explicit FakeSessionView(std::vector<QString>* log) : log_(log) {}
 
@@ -29,8 +28,6 @@ public:
     void showSkinError(const QString& text) override;
     void showSettingsWarning(const QString& text) override;
     void showIoError(const ConfigIoError& error) override;
-
-    void setAppDir(const QString& appDir) override;
 
     // What a dialog does while it is open, e.g. write Config.dat.
     std::function<void(Window)> onWindow;

@@ -7,14 +7,7 @@
 
 #include "ConfigFile.h"
 #include "SilentMusic.h"
-#include "UnitAbout.h"
-#include "UnitGeneral.h"
-#include "UnitLogo.h"
-#include "UnitMusic.h"
 #include "UnitPrincipal.h"
-#include "UnitSkin.h"
-#include "UnitSounds.h"
-#include "UnitTop10.h"
 
 namespace {
 
@@ -50,7 +43,10 @@ GameWindows::GameWindows(const QString& appDir) : appDir_(appDir) {
     QDir::setCurrent(appDir_);
 }
 
-GameWindows::~GameWindows() = default;
+// The windows go before the wave they play on.
+GameWindows::~GameWindows() {
+    destroy();
+}
 
 QString GameWindows::configFile() const {
     return appDir_ + QStringLiteral("/Config.dat");
@@ -77,32 +73,10 @@ QByteArray GameWindows::configBytes() const {
     return file.readAll();
 }
 
-// The dialogs are the main window's children: they go first, or it would delete them.
-void GameWindows::destroyWindows() {
-    logo.reset();
-    top10.reset();
-    about.reset();
-    music.reset();
-    sounds.reset();
-    skin.reset();
-    general.reset();
-    principal.reset();
-}
-
 bool GameWindows::start() {
-    destroyWindows();
-    principal = std::make_unique<TFormPrincipal>(wave, std::make_unique<SilentMusic>());
-    QWidget* owner = principal.get();
-    general = std::make_unique<TFormGeneral>(wave, owner);
-    skin = std::make_unique<TFormSkin>(wave, owner);
-    sounds = std::make_unique<TFormSounds>(wave, owner);
-    music = std::make_unique<TFormMusic>(wave, std::make_unique<SilentMusic>(), owner);
-    about = std::make_unique<TFormAbout>(wave, owner);
-    top10 = std::make_unique<TFormTop10>(wave, owner);
-    logo = std::make_unique<TFormLogo>(wave);
-    logo->TimerTimer();  // the splash's time is up: it closes as soon as it shows
-    principal->setWindows({general.get(), skin.get(), sounds.get(), music.get(), about.get(),
-                           top10.get(), logo.get()});
+    // The splash's time is up: it closes as soon as it shows.
+    create(
+        wave, [] { return std::make_unique<SilentMusic>(); }, Splash::TimeUp);
     return principal->FormShow();
 }
 

@@ -7,18 +7,10 @@
 #include <QString>
 
 #include "ConfigRecord.h"
+#include "ProgramWindows.h"
 #include "RecordingWave.h"
 
-class TFormPrincipal;
-class TFormGeneral;
-class TFormSkin;
-class TFormSounds;
-class TFormMusic;
-class TFormAbout;
-class TFormTop10;
-class TFormLogo;
-
-class GameWindows {
+class GameWindows : public ProgramWindows {
 public:
     // Copies the installed application directory to `appDir` (created when missing)
     // and makes it the working directory, as the game finds it at start-up.
@@ -46,17 +38,8 @@ public:
     void startGame();
 
     RecordingWave wave;
-    std::unique_ptr<TFormPrincipal> principal;
-    std::unique_ptr<TFormGeneral> general;
-    std::unique_ptr<TFormSkin> skin;
-    std::unique_ptr<TFormSounds> sounds;
-    std::unique_ptr<TFormMusic> music;
-    std::unique_ptr<TFormAbout> about;
-    std::unique_ptr<TFormTop10> top10;
-    std::unique_ptr<TFormLogo> logo;
 
 private:
-    void destroyWindows();
     void runPlaybackToPlayerTurn();
     void press(int n);
     int wrongButtonFor(int due) const;

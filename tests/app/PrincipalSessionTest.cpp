@@ -34,11 +34,9 @@ protected:
         }
         QFile::setPermissions(configFile(), QFile::permissions(configFile()) | QFile::WriteOwner);
         QDir::setCurrent(temp.path());
-        appDir = QDir::currentPath();
         ConfigRecord rec = onDisk();
         rec.PlayMusic = 0;
         write(rec);
-        session.setAppDirUsers({&window});
     }
 
     QString configFile() const { return temp.path() + QStringLiteral("/Config.dat"); }
@@ -56,19 +54,20 @@ protected:
     }
 
     QTemporaryDir temp;
-    QString appDir;
+    // The folder as the program reads it: the working directory, links resolved.
+    const QString appDir = QDir(temp.path()).canonicalPath();
     RecordingWave wave;
     FakeGameView board;
     FakeMusicPlayer music{&board.log};
     FakeSessionView window{&board.log};
-    PrincipalSession session{board, window, board, window, wave, music};
+    PrincipalSession session{board, window, board, window, wave, music, appDir};
 };
 
 TEST_F(PrincipalSessionTest, WithoutConfigTheSplashComesFirstAndStartUpStops) {
     ASSERT_TRUE(QFile::remove(configFile()));
     EXPECT_FALSE(session.FormShow());
     const std::vector<QString> expected = {
-        QStringLiteral("appDir ") + appDir, QStringLiteral("window Logo"),
+        QStringLiteral("window Logo"),
         QStringLiteral("startup error The file ") + appDir +
             QStringLiteral("/Config.dat is missing. Without that file is impossible to start "
                            "the application")};
@@ -91,7 +90,6 @@ TEST_F(PrincipalSessionTest, StartUpReplacesMissingNamesSkinFirstThenPlacesAndSk
         at(QStringLiteral("startup error The sounds Gone Sounds are "
                           "missing. They will be replaced for the default "
                           "sounds."));
-    EXPECT_LT(at(QStringLiteral("appDir ") + appDir), at(QStringLiteral("window Logo")));
     EXPECT_LT(at(QStringLiteral("window Logo")), skinMessage);
     EXPECT_LT(skinMessage, soundsMessage);
     EXPECT_LT(soundsMessage, at(QStringLiteral("centre")));

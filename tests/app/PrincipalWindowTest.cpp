@@ -86,6 +86,34 @@ TEST_F(PrincipalWindowTest, IdleBoardShowsEnabledButtonsAndIdleCommands) {
     for (int n = 1; n <= 9; ++n) EXPECT_TRUE(principal->markImage(n)->isHidden());
 }
 
+// The hidden menu, entry by entry in its order: the key of each and, between games,
+// whether it acts; the title icons' hints.
+TEST_F(PrincipalWindowTest, TheHiddenMenuHasItsEntriesKeysAndIdleStates) {
+    ASSERT_TRUE(start());
+    const struct {
+        const char* name;
+        const char* key;
+        bool idle;
+    } expected[] = {{"Play", "F2", true},     {"Quit", "F3", false},   {"Statistic", "F8", true},
+                    {"Exits", "", true},      {"General", "F4", true}, {"Skin", "F5", true},
+                    {"Sounds", "F6", true},   {"Music", "F7", true},   {"Index", "Ctrl+F1", true},
+                    {"About", "Ctrl+A", true}};
+    const QList<QAction*> menu = principal->actions();
+    ASSERT_EQ(menu.size(), qsizetype(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(menu[i]->objectName(), QString::fromLatin1(expected[i].name)) << i;
+        EXPECT_EQ(menu[i]->shortcut().toString(QKeySequence::PortableText),
+                  QString::fromLatin1(expected[i].key))
+            << expected[i].name;
+        EXPECT_EQ(menu[i]->isEnabled(), expected[i].idle) << expected[i].name;
+    }
+    const char* const icons[] = {"About ...", "Minimize", "Exit Zelto 2000"};
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(principal->findChild<QWidget*>(QStringLiteral("Icon%1Image").arg(n))->toolTip(),
+                  QString::fromLatin1(icons[n - 1]))
+            << n;
+}
+
 // What a screen reader says: every board button, control and title icon has a name and
 // a description, and the info lines are read by their current text.
 TEST_F(PrincipalWindowTest, ScreenReadersFindNamesAndTheInfoLinesText) {

@@ -23,10 +23,7 @@ namespace {
 
 class MusicDialogTest : public ::testing::Test {
 protected:
-    MusicDialogTest() : form(wave, makePlayer()) {
-        form.setAppDir(dir.path());
-        configure(1);
-    }
+    MusicDialogTest() : form(wave, dir.path(), makePlayer()) { configure(1); }
 
     std::unique_ptr<MusicPlayer> makePlayer() {
         auto player = std::make_unique<FakeMusicPlayer>(&log);

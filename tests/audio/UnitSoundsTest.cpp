@@ -20,10 +20,7 @@ constexpr int kSchemeFirst = 17;
 
 class SoundsDialogTest : public ::testing::Test {
 protected:
-    SoundsDialogTest() : form(wave) {
-        form.setAppDir(dir.path());
-        configure(1, QStringLiteral("Old"));
-    }
+    SoundsDialogTest() : form(wave, dir.path()) { configure(1, QStringLiteral("Old")); }
 
     void configure(int playSounds, const QString& scheme) {
         ConfigRecord rec = ConfigTestDir::sample();

@@ -18,8 +18,8 @@ namespace {
 // A dialog with nothing of its own: each showing only reads the record.
 class ProbeDialog : public RecordDialog {
 public:
-    explicit ProbeDialog(WaveOutput& wave)
-        : RecordDialog(wave, nullptr, QStringLiteral("Probe"), QStringLiteral("Probe"),
+    ProbeDialog(WaveOutput& wave, const QString& appDir)
+        : RecordDialog(wave, appDir, nullptr, QStringLiteral("Probe"), QStringLiteral("Probe"),
                        QSize(200, 100)) {}
 
     void FormShow() override {
@@ -52,7 +52,7 @@ ssize_t pwriteNoSpace(int, const void*, size_t, off_t) {
 
 class RecordDialogTest : public ::testing::Test {
 protected:
-    RecordDialogTest() : dialog(wave) { dialog.setAppDir(dir.path()); }
+    RecordDialogTest() : dialog(wave, dir.path()) {}
     ~RecordDialogTest() override { dialog.hide(); }
 
     void reshow() {

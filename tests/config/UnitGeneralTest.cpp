@@ -22,7 +22,7 @@ namespace {
 
 class GeneralTest : public ::testing::Test {
 protected:
-    GeneralTest() : form(wave) { form.setAppDir(dir.path()); }
+    GeneralTest() : form(wave, dir.path()) {}
 
     void showWith(const ConfigRecord& rec) {
         dir.write(rec);

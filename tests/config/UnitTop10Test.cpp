@@ -16,7 +16,7 @@ namespace {
 
 class Top10Test : public ::testing::Test {
 protected:
-    Top10Test() : form(wave) { form.setAppDir(dir.path()); }
+    Top10Test() : form(wave, dir.path()) {}
 
     // Shows the viewer the way the main window does, from the file as it stands.
     void showWith(const ConfigRecord& rec, int highlight = TFormTop10::kNoHighlight) {

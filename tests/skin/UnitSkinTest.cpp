@@ -34,11 +34,10 @@ QStringList previewNames() {
 
 class SkinDialog : public ::testing::Test {
 protected:
-    SkinDialog() : dialog(wave) {
+    SkinDialog() : dialog(wave, app.path()) {
         QDir().mkpath(skins());
         record = ConfigTestDir::sample();
         app.write(record, trailer);
-        dialog.setAppDir(app.path());
     }
     ~SkinDialog() override { dialog.hide(); }
 
