@@ -20,7 +20,8 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;   // toggles pause; throws GameError when nothing is open
     virtual void rewind() = 0;  // throws GameError when nothing is open
-    // Neither fails: with nothing open, or nothing playing, they do nothing.
+    // Neither can fail: with nothing open both do nothing, and stop does nothing when
+    // nothing plays.
     virtual void stop() noexcept = 0;
     virtual void close() noexcept = 0;
     // Called on the user-interface thread when a play with notification ends.
