@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "JpegDecoder.h"
-#include "UWave.h"
+#include "WaveData.h"
 
 namespace EmbeddedData {
 

@@ -164,7 +164,7 @@ void TFormAbout::FormShow() {
     if (!appDir_.isEmpty()) QDir::setCurrent(appDir_);
     try {
         ReadConfig(appDir_, config_);
-    } catch (const ConfigIoError& error) {
+    } catch (const GameError& error) {
         showIoError(this, error);
         return;
     }

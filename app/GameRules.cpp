@@ -330,34 +330,25 @@ void GameRules::startMusic() {
     try {
         music_.open();
         music_.play();
-    } catch (const MciError& e) {
+    } catch (const GameError& e) {
         // The game goes on in silence; a half-opened player must not be looped later.
-        closeMusicQuietly();
+        music_.close();
         prompts_.showError(e.text());
     }
 }
 
 void GameRules::stopMusic() {
     if (!config_.musicOn() || !music_.isOpen()) return;
-    try {
-        music_.stop();
-    } catch (const MciError&) {
-    }
-    closeMusicQuietly();
-}
-
-void GameRules::closeMusicQuietly() {
-    try {
-        music_.close();
-    } catch (const MciError&) {
-    }
+    music_.stop();
+    music_.close();
 }
 
 void GameRules::MediaPlayerNotify() {
     if (!playing_ || !music_.isOpen()) return;
     try {
         music_.play();
-    } catch (const MciError&) {
+    } catch (const GameError&) {
+        // Only a failure to start is shown; the loop going silent later is not.
     }
 }
 

@@ -88,7 +88,6 @@ private:
     void idleBoard();
     void startMusic();
     void stopMusic();
-    void closeMusicQuietly();
     void enterRecord();
     void finishedSequence();
 

@@ -18,7 +18,7 @@ void PrincipalPrompts::showStartupMessage(StartupCheck::Step::Kind kind, const Q
         QMessageBox::critical(nullptr, kGameTitle, text);
 }
 
-void PrincipalPrompts::showStartupIoError(const ConfigIoError& error) {
+void PrincipalPrompts::showStartupIoError(const GameError& error) {
     ::showIoError(nullptr, error);
 }
 
@@ -31,7 +31,7 @@ void PrincipalPrompts::showSettingsWarning(const QString& text) {
     QMessageBox::warning(window_, kGameTitle, text);
 }
 
-void PrincipalPrompts::showIoError(const ConfigIoError& error) {
+void PrincipalPrompts::showIoError(const GameError& error) {
     ::showIoError(window_, error);
 }
 
@@ -51,7 +51,7 @@ QString PrincipalPrompts::askRecordName(const QString& offered) {
 int PrincipalPrompts::saveRecord(ConfigRecord& record, int score, const QString& name) {
     try {
         return RecordStore::enter(appDir_, record, score, name);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         ::showIoError(window_, e);
         return 0;
     }

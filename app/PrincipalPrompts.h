@@ -23,10 +23,10 @@ public:
     void showError(const QString& text) override;
 
     void showStartupMessage(StartupCheck::Step::Kind kind, const QString& text) override;
-    void showStartupIoError(const ConfigIoError& error) override;
+    void showStartupIoError(const GameError& error) override;
     void showSkinError(const QString& text) override;
     void showSettingsWarning(const QString& text) override;
-    void showIoError(const ConfigIoError& error) override;
+    void showIoError(const GameError& error) override;
 
 private:
     QWidget* window_;

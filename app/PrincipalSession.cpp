@@ -45,7 +45,7 @@ void PrincipalSession::showStartup(const StartupCheck::Result& start) {
         if (!step.write) continue;
         try {
             WriteConfig(appDir_, *step.write);
-        } catch (const ConfigIoError& e) {
+        } catch (const GameError& e) {
             prompts_.showStartupIoError(e);
         }
     }
@@ -64,7 +64,7 @@ void PrincipalSession::rereadConfig() {
     ConfigRecord rec = rules_.settings();
     try {
         ReadConfig(appDir_, rec);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         prompts_.showIoError(e);
         return;
     }

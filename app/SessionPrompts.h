@@ -6,15 +6,15 @@
 
 #include "StartupCheck.h"
 
-class ConfigIoError;
+class GameError;
 
 class SessionPrompts {
 public:
     virtual ~SessionPrompts() = default;
 
     virtual void showStartupMessage(StartupCheck::Step::Kind kind, const QString& text) = 0;
-    virtual void showStartupIoError(const ConfigIoError& error) = 0;
+    virtual void showStartupIoError(const GameError& error) = 0;
     virtual void showSkinError(const QString& text) = 0;
     virtual void showSettingsWarning(const QString& text) = 0;
-    virtual void showIoError(const ConfigIoError& error) = 0;
+    virtual void showIoError(const GameError& error) = 0;
 };

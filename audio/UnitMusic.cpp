@@ -58,7 +58,7 @@ bool TFormMusic::attempt(Operation operation) {
     try {
         operation();
         return true;
-    } catch (const MciError& e) {
+    } catch (const GameError& e) {
         QMessageBox::critical(this, kGameTitle, e.text());
         return false;
     }

@@ -61,7 +61,7 @@ int seamThrough(PulseServer::Kind kind, const QString& piece) {
         player.setFileName(piece);
         player.open();
         player.play();
-    } catch (const MciError& e) {
+    } catch (const GameError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return -1;
     }

@@ -16,7 +16,7 @@
 namespace {
 
 [[noreturn]] void fail(int err) {
-    throw ConfigIoError(ConfigFileOps::errorText(err));
+    throw GameError(ConfigFileOps::errorText(err));
 }
 
 // Owns the descriptor of one transfer; closes it on every way out.
@@ -25,7 +25,7 @@ public:
     explicit OpenFile(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
         // A NUL inside the name would silently open a different file.
-        if (name.contains('\0')) throw ConfigIoError(QStringLiteral("Invalid filename"));
+        if (name.contains('\0')) throw GameError(QStringLiteral("Invalid filename"));
         do {
             fd_ = ::open(name.constData(), O_RDWR | O_CLOEXEC);
         } while (fd_ < 0 && errno == EINTR);
@@ -58,7 +58,7 @@ void readAll(int fd, char* into, qsizetype size) {
             ConfigFileOps::current().pread(fd, into + done, size_t(size - done), done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errno);
-        if (n == 0) throw ConfigIoError(QStringLiteral("Read beyond end of file"));
+        if (n == 0) throw GameError(QStringLiteral("Read beyond end of file"));
         done += n;
     }
 }
@@ -71,7 +71,7 @@ void writeAll(int fd, const char* from, qsizetype size) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errno);
         // A write that makes no progress will not make any on retry.
-        if (n == 0) throw ConfigIoError(QStringLiteral("Disk full"));
+        if (n == 0) throw GameError(QStringLiteral("Disk full"));
         done += n;
     }
 }
@@ -87,7 +87,7 @@ void reserveByRewriting(int fd, qsizetype size) {
     readAll(fd, bytes.data(), std::min<qsizetype>(st.st_size, size));
     try {
         writeAll(fd, bytes.constData(), size);
-    } catch (const ConfigIoError&) {
+    } catch (const GameError&) {
         // The shortage is what the player is told, whatever the cut back does.
         if (st.st_size < off_t(size))
             while (::ftruncate(fd, st.st_size) != 0 && errno == EINTR) {

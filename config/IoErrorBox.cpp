@@ -3,6 +3,6 @@
 
 #include <QMessageBox>
 
-void showIoError(QWidget* parent, const ConfigIoError& error) {
+void showIoError(QWidget* parent, const GameError& error) {
     QMessageBox::critical(parent, kGameTitle, error.text());
 }

@@ -4,4 +4,4 @@
 class QWidget;
 
 // The standard error box for a failed Config.dat transfer.
-void showIoError(QWidget* parent, const ConfigIoError& error);
+void showIoError(QWidget* parent, const GameError& error);

@@ -20,7 +20,7 @@ void RecordDialog::showEvent(QShowEvent* event) {
 bool RecordDialog::readRecordAndCentre() {
     try {
         ReadConfig(appDir_, record_);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         // Without a record there is nothing Ok could safely write back.
         recordRead_ = false;
         showIoError(this, e);
@@ -35,7 +35,7 @@ bool RecordDialog::writeRecord(const ConfigRecord& updated) {
     if (!recordRead_) return false;
     try {
         WriteConfig(appDir_, updated);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         showIoError(this, e);
         return false;
     }

@@ -21,7 +21,7 @@ int enter(const QString& appDir, ConfigRecord& copy, int score, const QString& n
     bool whole = true;
     try {
         ReadConfig(appDir, onDisk);
-    } catch (const ConfigIoError&) {
+    } catch (const GameError&) {
         // Nothing on disk to keep; the write says why if it cannot repair the file.
         whole = false;
     }

@@ -14,6 +14,6 @@ int enterInto(ConfigRecord& copy, const ConfigRecord* saved, int score, const QS
 // enterInto with the record Config.dat holds now, then writes the file: `copy` whole,
 // or only that table when the file's settings are out of range. A file that cannot be
 // read whole gets `copy` whole. `copy` keeps the entry also when the write throws
-// ConfigIoError.
+// GameError.
 int enter(const QString& appDir, ConfigRecord& copy, int score, const QString& name);
 }  // namespace RecordStore

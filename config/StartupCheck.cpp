@@ -29,7 +29,7 @@ StartupCheck::Result StartupCheck::run(const QString& appDir) {
     ConfigRecord onDisk;
     try {
         ReadConfig(appDir, onDisk);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         // A record that cannot be read whole is never played on nor written to.
         result.stop = true;
         result.steps.push_back(error(e.text()));

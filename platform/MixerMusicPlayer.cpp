@@ -52,7 +52,7 @@ MixerMusicPlayer::~MixerMusicPlayer() {
 }
 
 void MixerMusicPlayer::requireOpen() const {
-    if (!open_) throw MciError(kNoDevice);
+    if (!open_) throw GameError(kNoDevice);
 }
 
 bool MixerMusicPlayer::ownsStream() const {
@@ -62,13 +62,14 @@ bool MixerMusicPlayer::ownsStream() const {
 void MixerMusicPlayer::open() {
     close();
     const QByteArray bytes = readPiece(fileName_);
-    if (bytes.isEmpty()) throw MciError(openFailure(fileName_));
+    if (bytes.isEmpty()) throw GameError(openFailure(fileName_));
     if (device_.ensureOpen()) {
         if (!device_.library().HasMusicDecoder("MIDI"))
-            throw MciError(QStringLiteral("No MIDI synthesizer is available to play ") + fileName_);
+            throw GameError(QStringLiteral("No MIDI synthesizer is available to play ") +
+                            fileName_);
         music_ = device_.musicCache().take(fileName_, bytes);
         if (!music_) music_ = device_.musicCache().decode(bytes);
-        if (!music_) throw MciError(openFailure(fileName_));
+        if (!music_) throw GameError(openFailure(fileName_));
     }
     // Without a sound device the game plays on in silence, and the piece is heard once a
     // device opens.
@@ -166,9 +167,8 @@ void MixerMusicPlayer::pause() {
 }
 
 // The stream is only paused, so a later play goes on from the same place.
-void MixerMusicPlayer::stop() {
-    requireOpen();
-    if (state_ == State::Stopped) return;
+void MixerMusicPlayer::stop() noexcept {
+    if (!open_ || state_ == State::Stopped) return;
     if (!silent_ && ownsStream()) {
         streamPlay.store(0);
         device_.library().PauseMusic();
@@ -188,11 +188,11 @@ void MixerMusicPlayer::rewind() {
     if (played_) decodeAfresh();
 }
 
-void MixerMusicPlayer::close() {
+void MixerMusicPlayer::close() noexcept {
     closeFile();
 }
 
-void MixerMusicPlayer::closeFile() {
+void MixerMusicPlayer::closeFile() noexcept {
     if (!open_) return;
     releaseStream();
     endPlay();

@@ -32,9 +32,9 @@ public:
     void open() override;
     void play() override;
     void pause() override;
-    void stop() override;
+    void stop() noexcept override;
     void rewind() override;
-    void close() override;
+    void close() noexcept override;
     void setOnNotify(std::function<void()> handler) override { onNotify_ = std::move(handler); }
     void setLooping(bool on) override { looping_ = on; }
 
@@ -47,7 +47,7 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
     void requireOpen() const;
-    void closeFile();
+    void closeFile() noexcept;
     void keepDecoded();
     bool ownsStream() const;
     void startFromTop();

@@ -5,7 +5,7 @@
 #include <QtEndian>
 
 #include "EmbeddedData.h"
-#include "UWave.h"
+#include "WaveData.h"
 
 TEST(EmbeddedResources, AllFilesAreLinkedIn) {
     for (const char* name :

@@ -81,7 +81,7 @@ std::string openError(MixerMusicPlayer& player) {
     const HangGuard guard("opening " + player.fileName().toStdString());
     try {
         player.open();
-    } catch (const MciError& e) {
+    } catch (const GameError& e) {
         return e.text().toStdString();
     }
     return "<opened>";

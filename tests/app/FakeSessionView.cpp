@@ -62,7 +62,7 @@ void FakeSessionView::showStartupMessage(StartupCheck::Step::Kind kind, const QS
     add((warning ? QStringLiteral("startup warning ") : QStringLiteral("startup error ")) + text);
 }
 
-void FakeSessionView::showStartupIoError(const ConfigIoError& error) {
+void FakeSessionView::showStartupIoError(const GameError& error) {
     add(QStringLiteral("startup io ") + error.text());
 }
 
@@ -74,6 +74,6 @@ void FakeSessionView::showSettingsWarning(const QString& text) {
     add(QStringLiteral("settings warning ") + text);
 }
 
-void FakeSessionView::showIoError(const ConfigIoError& error) {
+void FakeSessionView::showIoError(const GameError& error) {
     add(QStringLiteral("io ") + error.text());
 }

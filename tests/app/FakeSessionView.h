@@ -24,10 +24,10 @@ public:
     void endApplication() override;
 
     void showStartupMessage(StartupCheck::Step::Kind kind, const QString& text) override;
-    void showStartupIoError(const ConfigIoError& error) override;
+    void showStartupIoError(const GameError& error) override;
     void showSkinError(const QString& text) override;
     void showSettingsWarning(const QString& text) override;
-    void showIoError(const ConfigIoError& error) override;
+    void showIoError(const GameError& error) override;
 
     // What a dialog does while it is open, e.g. write Config.dat.
     std::function<void(Window)> onWindow;

@@ -10,9 +10,9 @@ public:
     void open() override { open_ = true; }
     void play() override {}
     void pause() override {}
-    void stop() override {}
+    void stop() noexcept override {}
     void rewind() override {}
-    void close() override { open_ = false; }
+    void close() noexcept override { open_ = false; }
     void setOnNotify(std::function<void()>) override {}
     void setLooping(bool) override {}
 

@@ -291,6 +291,20 @@ TEST_F(MusicDialogTest, PlayAfterAFailedOpenReportsNoMciDeviceOpen) {
                                            QStringLiteral("No MCI device open")}));
 }
 
+TEST_F(MusicDialogTest, StopAfterAFailedPlayReportsNoMciDeviceOpenOnce) {
+    music(QStringLiteral("Broken.mid"));
+    fake->openError = QStringLiteral("The file cannot be played.");
+    showForm();
+    ModalBoxCloser closer;
+    select(QStringLiteral("Broken.mid"));
+    form.playButton()->click();
+    form.stopButton()->click();
+    EXPECT_EQ(closer.texts(), (QStringList{QStringLiteral("The file cannot be played."),
+                                           QStringLiteral("No MCI device open"),
+                                           QStringLiteral("No MCI device open")}));
+    EXPECT_EQ(buttons(), QStringLiteral("P--"));
+}
+
 TEST_F(MusicDialogTest, OkAfterAFailedOpenStoresTheChoiceWithoutASecondError) {
     music(QStringLiteral("Broken.mid"));
     fake->openError = QStringLiteral("The file cannot be played.");

@@ -30,7 +30,7 @@ private:
 QString readError(const QString& appDir, ConfigRecord& rec) {
     try {
         ReadConfig(appDir, rec);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         return e.text();
     }
     return QStringLiteral("no error");
@@ -39,7 +39,7 @@ QString readError(const QString& appDir, ConfigRecord& rec) {
 QString writeError(const QString& appDir, const ConfigRecord& rec) {
     try {
         WriteConfig(appDir, rec);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         return e.text();
     }
     return QStringLiteral("no error");

@@ -21,7 +21,7 @@ namespace {
 QString writeError(const QString& appDir, const ConfigRecord& rec) {
     try {
         WriteConfig(appDir, rec);
-    } catch (const ConfigIoError& e) {
+    } catch (const GameError& e) {
         return e.text();
     }
     return QString();

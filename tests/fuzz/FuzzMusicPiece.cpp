@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.setFileName(FuzzSupport::scratchFile(QStringLiteral("Piece.mid"), bytes));
     try {
         player.open();
-    } catch (const MciError&) {
+    } catch (const GameError&) {
         check(!MidiPiece::playable(bytes), "a playable piece refused");
         return 0;
     }

@@ -6,7 +6,7 @@
 #include <QBuffer>
 
 #include "FuzzSupport.h"
-#include "UWave.h"
+#include "WaveData.h"
 
 using FuzzSupport::check;
 

@@ -72,7 +72,7 @@ TEST_F(FakeMixerTest, ALoopingPieceThatNeverAdvancesIsLetGo) {
         EXPECT_TRUE(EventWait::until([&] { return !player.isOpen(); }));
         EXPECT_TRUE(EventWait::until([&] { return notes == 1; }));
         EXPECT_EQ(FakeMixer::state().musicPlays, 1);
-        EXPECT_THROW(player.play(), MciError);
+        EXPECT_THROW(player.play(), GameError);
         EventWait::settle();
     }
     EXPECT_EQ(notes, 1);

@@ -8,13 +8,13 @@ void FakeMusicPlayer::setFileName(const QString& path) {
 void FakeMusicPlayer::open() {
     close();
     note(QStringLiteral("open"));
-    if (!openError.isEmpty()) throw MciError(openError);
+    if (!openError.isEmpty()) throw GameError(openError);
     open_ = true;
 }
 
 void FakeMusicPlayer::play() {
     requireOpen(QStringLiteral("play"));
-    if (!playError.isEmpty()) throw MciError(playError);
+    if (!playError.isEmpty()) throw GameError(playError);
     ++plays;
     playing = true;
 }
@@ -23,8 +23,8 @@ void FakeMusicPlayer::pause() {
     requireOpen(QStringLiteral("pause"));
 }
 
-void FakeMusicPlayer::stop() {
-    requireOpen(QStringLiteral("stop"));
+void FakeMusicPlayer::stop() noexcept {
+    note(QStringLiteral("stop"));
     playing = false;
 }
 
@@ -32,7 +32,7 @@ void FakeMusicPlayer::rewind() {
     requireOpen(QStringLiteral("rewind"));
 }
 
-void FakeMusicPlayer::close() {
+void FakeMusicPlayer::close() noexcept {
     if (!open_) return;
     note(QStringLiteral("close"));
     open_ = false;
@@ -41,5 +41,5 @@ void FakeMusicPlayer::close() {
 
 void FakeMusicPlayer::requireOpen(const QString& operation) {
     note(operation);
-    if (!open_) throw MciError(QStringLiteral("No MCI device open"));
+    if (!open_) throw GameError(QStringLiteral("No MCI device open"));
 }

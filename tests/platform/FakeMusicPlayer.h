@@ -18,9 +18,9 @@ public:
     void open() override;
     void play() override;
     void pause() override;
-    void stop() override;
+    void stop() noexcept override;
     void rewind() override;
-    void close() override;
+    void close() noexcept override;
     void setOnNotify(std::function<void()> handler) override { onNotify_ = std::move(handler); }
     void setLooping(bool on) override { looping = on; }
 

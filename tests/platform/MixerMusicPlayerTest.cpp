@@ -32,7 +32,7 @@ constexpr int kPatienceMs = 10000;
 QString errorOf(const std::function<void()>& operation) {
     try {
         operation();
-    } catch (const MciError& e) {
+    } catch (const GameError& e) {
         return e.text();
     }
     return QStringLiteral("<no error>");
@@ -199,23 +199,31 @@ TEST_F(MusicPlayerTest, AStoppedPieceStaysQuietWhenALostDeviceIsBack) {
 
 // --- a player with no file open ---
 
-TEST_F(MusicPlayerTest, EveryOperationBeforeOpenAndAfterCloseFailsWithNoMciDeviceOpen) {
+TEST_F(MusicPlayerTest, PlayPauseAndRewindBeforeOpenAndAfterCloseFailWithNoMciDeviceOpen) {
     for (const char* when : {"never opened", "closed"}) {
         EXPECT_FALSE(player.isOpen()) << when;
         EXPECT_EQ(errorOf([this] { player.play(); }), kNoDevice) << when;
         EXPECT_EQ(errorOf([this] { player.pause(); }), kNoDevice) << when;
-        EXPECT_EQ(errorOf([this] { player.stop(); }), kNoDevice) << when;
         EXPECT_EQ(errorOf([this] { player.rewind(); }), kNoDevice) << when;
         openPiece(kLongPiece);
         player.close();
     }
 }
 
-TEST_F(MusicPlayerTest, CloseOnAClosedPlayerDoesNothing) {
-    EXPECT_EQ(errorOf([this] { player.close(); }), QStringLiteral("<no error>"));
-    openPiece(kLongPiece);
-    player.close();
-    EXPECT_EQ(errorOf([this] { player.close(); }), QStringLiteral("<no error>"));
+// Stop and close cannot fail, so a caller that ends the music never handles an error.
+static_assert(noexcept(std::declval<MusicPlayer&>().stop()));
+static_assert(noexcept(std::declval<MusicPlayer&>().close()));
+
+TEST_F(MusicPlayerTest, StopAndCloseOnAClosedPlayerDoNothing) {
+    for (const char* when : {"never opened", "closed"}) {
+        player.stop();
+        player.close();
+        EXPECT_FALSE(player.isOpen()) << when;
+        EXPECT_FALSE(player.playing()) << when;
+        EXPECT_EQ(errorOf([this] { player.play(); }), kNoDevice) << when;
+        openPiece(kLongPiece);
+        player.close();
+    }
     settle(50);
     EXPECT_EQ(notes, 0) << "nothing was playing";
 }
@@ -261,7 +269,7 @@ TEST_F(MusicPlayerTest, FailedOpenLeavesThePlayerClosedEvenIfAFileWasOpen) {
     player.setFileName(otherFile(QStringLiteral("Bad.mid"), "MThx"));
     EXPECT_NE(errorOf([this] { player.open(); }), QStringLiteral("<no error>"));
     EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(errorOf([this] { player.stop(); }), kNoDevice);
+    EXPECT_EQ(errorOf([this] { player.rewind(); }), kNoDevice);
 }
 
 // --- one notification per play ---

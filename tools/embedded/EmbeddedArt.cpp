@@ -9,8 +9,8 @@
 #include "SkinTheme.h"
 #include "SoundDesign.h"
 #include "StrokeFont.h"
-#include "UWave.h"
 #include "WavWriter.h"
+#include "WaveData.h"
 
 const QColor EmbeddedArt::kAboutPanel(246, 242, 228);
 

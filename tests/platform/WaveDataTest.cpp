@@ -1,13 +1,13 @@
-// The wave holder and its stored form, and the component that plays it.
+// The wave holder and its stored form.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include "RecordingWave.h"
-#include "TestTree.h"
-#include "UWave.h"
+#include "WaveData.h"
 
 namespace {
 QByteArray sampleImage() {
@@ -21,6 +21,14 @@ QByteArray sizeField(qint32 size) {
     char field[4];
     qToLittleEndian<qint32>(size, field);
     return QByteArray(field, 4);
+}
+
+// Writes `content` as `name` in `dir` and returns its path.
+QString fileIn(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(content);
+    return path;
 }
 
 bool readFrom(TWaveData& data, QByteArray bytes) {
@@ -181,22 +189,22 @@ TEST(WaveDataSetData, NonPositiveSizeClears) {
 }
 
 TEST(WaveDataLoadFromFile, WholeFileBecomesTheImage) {
-    TestTree tree;
-    tree.write("jingle.wav", sampleImage());
+    const QTemporaryDir dir;
+    const QString jingle = fileIn(dir, QStringLiteral("jingle.wav"), sampleImage());
     TWaveData data;
-    EXPECT_TRUE(data.LoadFromFile(tree.file("jingle.wav")));
+    EXPECT_TRUE(data.LoadFromFile(jingle));
     EXPECT_EQ(data.bytes(), sampleImage());
 }
 
 TEST(WaveDataLoadFromFile, MissingOrEmptyFileLeavesHolderEmpty) {
-    TestTree tree;
-    tree.write("empty.wav", QByteArray());
+    const QTemporaryDir dir;
+    const QString empty = fileIn(dir, QStringLiteral("empty.wav"), QByteArray());
     TWaveData data;
     data.SetData(3, "old");
-    EXPECT_FALSE(data.LoadFromFile(tree.file("empty.wav")));
+    EXPECT_FALSE(data.LoadFromFile(empty));
     EXPECT_TRUE(data.isEmpty());
     data.SetData(3, "old");
-    EXPECT_FALSE(data.LoadFromFile(tree.file("missing.wav")));
+    EXPECT_FALSE(data.LoadFromFile(dir.filePath(QStringLiteral("missing.wav"))));
     EXPECT_TRUE(data.isEmpty());
 }
 
@@ -217,42 +225,4 @@ TEST(WaveDataPlay, EmptyHolderIsSilent) {
     EXPECT_TRUE(readFrom(data, sizeField(0)));
     data.Play();
     EXPECT_TRUE(output.log.isEmpty());
-}
-
-TEST(WavePlay, OnPlayRunsBeforeTheSoundEveryTime) {
-    RecordingWave output;
-    TWave wave(&output);
-    wave.WaveData().SetData(4, "RIFF");
-    TWave* sender = nullptr;
-    wave.OnPlay = [&](TWave* s) {
-        sender = s;
-        output.log << "onplay";
-    };
-    wave.Play();
-    wave.Play();
-    EXPECT_EQ(sender, &wave);
-    EXPECT_EQ(output.log, QStringList({"onplay", "memory", "onplay", "memory"}));
-}
-
-TEST(WavePlay, OnPlayRunsEvenWhenThereIsNothingToPlay) {
-    RecordingWave output;
-    TWave wave(&output);
-    int calls = 0;
-    wave.OnPlay = [&](TWave*) { ++calls; };
-    wave.Play();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(output.images.isEmpty());
-}
-
-TEST(WaveSetWaveData, CopiesIntoTheOwnedHolder) {
-    TWave wave;
-    TWaveData* owned = &wave.WaveData();
-    TWaveData other;
-    other.SetData(3, "abc");
-    wave.setWaveData(&other);
-    other.Clear();
-    EXPECT_EQ(&wave.WaveData(), owned);
-    EXPECT_EQ(wave.WaveData().bytes(), QByteArray("abc"));
-    wave.setWaveData(nullptr);
-    EXPECT_TRUE(wave.WaveData().isEmpty());
 }
