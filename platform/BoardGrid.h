@@ -10,8 +10,7 @@
 class BoardGrid {
 public:
     static constexpr int kButtons = 9;
-    static constexpr int kRows = 3;
-    static constexpr int kColumns = 3;
+    static constexpr int kRows = 3, kColumns = 3;
 
     // One item per board button, reached by the button's number.
     template <class T>
