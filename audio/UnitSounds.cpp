@@ -15,13 +15,13 @@ TFormSounds::TFormSounds(WaveOutput& wave, const QString& appDir, QWidget* paren
                       QStringLiteral("Sounds Selection"), parent) {
     list_->setObjectName(QStringLiteral("ListBox"));
     Bevel->setObjectName(QStringLiteral("Bevel1"));
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         auto* button = new QPushButton(QString::number(n), this);
         button->setObjectName(QStringLiteral("Button%1").arg(n));
-        // 7 8 9 on top, 1 2 3 at the bottom, like the board.
-        button->setGeometry(160 + 20 * ((n - 1) % 3), 80 - 20 * ((n - 1) / 3), 17, 17);
+        // Laid out like the board.
+        button->setGeometry(160 + 20 * BoardGrid::column(n), 40 + 20 * BoardGrid::row(n), 17, 17);
         connect(button, &QPushButton::clicked, this, [this, n] { ButtonClick(n); });
-        Buttons[n - 1] = button;
+        Buttons[n] = button;
     }
     connect(list_, &QListWidget::itemSelectionChanged, this, &TFormSounds::ListBoxClick);
     connect(ButtonOk, &QPushButton::clicked, this, &TFormSounds::ButtonOkClick);
@@ -79,8 +79,8 @@ void TFormSounds::ButtonCancelClick() {
 bool TFormSounds::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9'))
-            ButtonClick(text[0].digitValue());
+        const int n = text.size() == 1 ? text[0].unicode() - u'0' : 0;
+        if (BoardGrid::contains(n)) ButtonClick(n);
     }
     return SelectionDialog::eventFilter(watched, event);
 }

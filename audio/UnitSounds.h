@@ -1,8 +1,7 @@
 #pragma once
 // "Sounds Selection": the sound schemes under Sounds, nine preview buttons laid out
 // like the board, and Ok to store the chosen scheme in Config.dat.
-#include <array>
-
+#include "BoardGrid.h"
 #include "SelectionDialog.h"
 
 class QKeyEvent;
@@ -14,13 +13,13 @@ public:
 
     void FormShow() override;
     void ListBoxClick();
-    void ButtonClick(int n);  // preview button n = 1..9
+    void ButtonClick(int n);  // preview button n, for board button n
     void ButtonOkClick();
     void ButtonCancelClick();
     bool SomeSelected() const;
 
     QListWidget* listBox() const { return list_; }
-    QPushButton* previewButton(int n) const { return Buttons[n - 1]; }
+    QPushButton* previewButton(int n) const { return Buttons[n]; }
     const QString& selectedScheme() const { return selected_; }
 
 protected:
@@ -29,6 +28,6 @@ protected:
 private:
     void setPreviewsEnabled(bool enabled);
 
-    std::array<QPushButton*, 9> Buttons{};
+    BoardGrid::PerButton<QPushButton*> Buttons;
     QString selected_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "BoardGrid.h"
+
 namespace ConfigCheck {
 namespace {
 
@@ -21,8 +23,9 @@ void clampLength(ShortString<N>& s) {
 }
 
 void checkFlags(QStringList& out, const ConfigRecord& rec) {
-    for (int n = 1; n <= 9; ++n)
-        checkFlag(out, QStringLiteral("Button %1 enabled flag").arg(n), rec.ButtonEnabled[n - 1]);
+    for (int n : BoardGrid::buttons())
+        checkFlag(out, QStringLiteral("Button %1 enabled flag").arg(n),
+                  rec.ButtonEnabled[BoardGrid::index(n)]);
     checkFlag(out, QStringLiteral("Player time flag"), rec.PlayerTime);
     checkFlag(out, QStringLiteral("Alternating sequence flag"), rec.AltSeqMode);
     checkFlag(out, QStringLiteral("Play sounds flag"), rec.PlaySounds);

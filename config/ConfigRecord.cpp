@@ -83,6 +83,9 @@ ConfigRecord ConfigRecord::decode(const QByteArray& bytes) {
     return r;
 }
 
+// Config.dat keeps one enabled flag per board button in bytes 0 to 8.
+static_assert(sizeof(ConfigRecord::ButtonEnabled) == 9);
+
 QByteArray ConfigRecord::encode() const {
     QByteArray bytes(kConfigRecordSize, '\0');
     auto* p = reinterpret_cast<unsigned char*>(bytes.data());

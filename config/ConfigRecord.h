@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include "BoardGrid.h"
 #include "ShortString.h"
 
 constexpr int kConfigRecordSize = 80788;
@@ -15,7 +16,7 @@ constexpr int kRanks = 10;
 constexpr int kTop10Entries = kRecordCategories * kRanks;
 
 struct ConfigRecord {
-    std::array<std::uint8_t, 9> ButtonEnabled{};  // [0] is button 1
+    std::array<std::uint8_t, BoardGrid::kButtons> ButtonEnabled{};  // [0] is button 1
     std::uint8_t PlayerTime = 0;
     std::uint8_t MistakesAllowed = 0;
     std::uint8_t AltSeqMode = 0;
@@ -30,7 +31,7 @@ struct ConfigRecord {
     std::array<ShortString<20>, kTop10Entries> Top10Names{};
 
     // A flag is on only when exactly 1; any other value is off.
-    bool buttonEnabled(int n) const { return ButtonEnabled[n - 1] == 1; }  // n is 1..9
+    bool buttonEnabled(int n) const { return ButtonEnabled[BoardGrid::index(n)] == 1; }
     bool soundsOn() const { return PlaySounds == 1; }
     bool musicOn() const { return PlayMusic == 1; }
 

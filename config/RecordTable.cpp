@@ -3,6 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "BoardGrid.h"
+#include "ConfigCheck.h"
+
 namespace RecordTable {
 namespace {
 struct Entry {
@@ -25,7 +28,8 @@ void insertEntry(ConfigRecord& rec, int rank, const Entry& entry) {
 
 bool categoryValid(const ConfigRecord& rec) {
     const int c = rec.categoryButtons();
-    return c >= 2 && c <= 9 && rec.MistakesAllowed <= 9;
+    return c >= ConfigCheck::kMinButtons && c <= BoardGrid::kButtons &&
+           rec.MistakesAllowed <= ConfigCheck::kMaxMistakes;
 }
 
 int findRank(const ConfigRecord& rec, int score) {

@@ -70,9 +70,9 @@ TFormGeneral::TFormGeneral(WaveOutput& wave, const QString& appDir, QWidget* par
 // under the label of the square they form.
 void TFormGeneral::nameInputs() {
     const QString caption = findChild<QLabel*>(QStringLiteral("Label1"))->text();
-    for (int n = 1; n <= 9; ++n) {
-        created_[n - 1]->setAccessibleName(QStringLiteral("Button %1").arg(n));
-        created_[n - 1]->setAccessibleDescription(caption);
+    for (int n : BoardGrid::buttons()) {
+        created_[n]->setAccessibleName(QStringLiteral("Button %1").arg(n));
+        created_[n]->setAccessibleDescription(caption);
     }
     nameBy(findChild<QLabel*>(QStringLiteral("Label2")), ScrollBar);
     nameBy(findChild<QLabel*>(QStringLiteral("Label3")), DelayScrollBar);
@@ -80,12 +80,10 @@ void TFormGeneral::nameInputs() {
 
 // Laid out like the board: 7 8 9 on top, 1 2 3 at the bottom.
 void TFormGeneral::createButtonBoxes() {
-    for (int n = 1; n <= 9; ++n) {
-        const int column = (n - 1) % 3;
-        const int row = 2 - (n - 1) / 3;
-        created_[n - 1] =
-            FixedDialog::placed(new QCheckBox(this), QStringLiteral("CheckBox%1").arg(n),
-                                QRect(33 + 16 * column, 47 + 16 * row, 17, 17));
+    for (int n : BoardGrid::buttons()) {
+        created_[n] = FixedDialog::placed(
+            new QCheckBox(this), QStringLiteral("CheckBox%1").arg(n),
+            QRect(33 + 16 * BoardGrid::column(n), 47 + 16 * BoardGrid::row(n), 17, 17));
     }
 }
 
@@ -124,15 +122,14 @@ void TFormGeneral::createOptions() {
 }
 
 void TFormGeneral::arrangeTabOrder() {
-    const QList<QWidget*> order = {
-        created_[0],  created_[1],    created_[2],   created_[3],        created_[4],   created_[5],
-        created_[6],  created_[7],    created_[8],   TimeCheckBox,       ScrollBar,     ButtonOk,
-        ButtonCancel, SoundsCheckBox, MusicCheckBox, AltSeqModeCheckBox, DelayScrollBar};
+    QList<QWidget*> order(created_.begin(), created_.end());
+    order << TimeCheckBox << ScrollBar << ButtonOk << ButtonCancel << SoundsCheckBox
+          << MusicCheckBox << AltSeqModeCheckBox << DelayScrollBar;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QCheckBox* TFormGeneral::buttonCheckBox(int n) const {
-    return created_[n - 1];
+    return created_[n];
 }
 
 void TFormGeneral::SetCheckBoxPointers() {
@@ -151,7 +148,7 @@ void TFormGeneral::FormShow() {
 // Only a flag of 1 is ticked, as only 1 is on for the board and the record tables.
 void TFormGeneral::fillControls() {
     const ConfigRecord& rec = record();
-    for (int n = 1; n <= 9; ++n) CheckBoxes[n - 1]->setChecked(rec.buttonEnabled(n));
+    for (int n : BoardGrid::buttons()) CheckBoxes[n]->setChecked(rec.buttonEnabled(n));
     TimeCheckBox->setChecked(rec.PlayerTime == 1);
     ScrollBar->setValue(rec.MistakesAllowed);
     ScrollBarChange();
@@ -178,7 +175,8 @@ int TFormGeneral::tickedCount() const {
 }
 
 void TFormGeneral::storeControls(ConfigRecord& rec) const {
-    for (int n = 1; n <= 9; ++n) rec.ButtonEnabled[n - 1] = flag(created_[n - 1]->isChecked());
+    for (int n : BoardGrid::buttons())
+        rec.ButtonEnabled[BoardGrid::index(n)] = flag(created_[n]->isChecked());
     rec.PlayerTime = flag(TimeCheckBox->isChecked());
     rec.MistakesAllowed = std::uint8_t(ScrollBar->value());
     rec.Delay = DelayScrollBar->value();

@@ -2,8 +2,7 @@
 // "Game Configuration": which board buttons play, mistakes allowed, interval time,
 // player time limit, alternating sequences, sounds and music. Reads Config.dat when
 // shown and writes the whole record back on Ok.
-#include <array>
-
+#include "BoardGrid.h"
 #include "RecordDialog.h"
 
 class QCheckBox;
@@ -40,8 +39,8 @@ private:
     int tickedCount() const;
     void storeControls(ConfigRecord& rec) const;
 
-    std::array<QCheckBox*, 9> CheckBoxes{};  // the table, index 0 is button 1
-    std::array<QCheckBox*, 9> created_{};    // CheckBox1..CheckBox9 as built
+    BoardGrid::PerButton<QCheckBox*> CheckBoxes;  // the table
+    BoardGrid::PerButton<QCheckBox*> created_;    // CheckBox1..CheckBox9 as built
 
     QFrame* Bevel1 = nullptr;
     QFrame* Bevel2 = nullptr;

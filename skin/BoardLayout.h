@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "BoardGrid.h"
+
 class BoardLayout {
 public:
     static constexpr QSize kWindow{456, 352};
@@ -13,11 +15,9 @@ public:
     static constexpr QSize kIcon{32, 32};
     static constexpr QSize kMark{32, 32};
 
-    // Board button n (1..9), laid out like a numeric keypad: 7 8 9 on top.
+    // Board button n, on the keypad grid.
     static constexpr QRect button(int n) {
-        const int col = (n - 1) % 3;
-        const int row = 2 - (n - 1) / 3;
-        return QRect(QPoint(32 + 80 * col, 64 + 80 * row), kButton);
+        return QRect(QPoint(32 + 80 * BoardGrid::column(n), 64 + 80 * BoardGrid::row(n)), kButton);
     }
     // The mark on board button n, centred on it.
     static constexpr QRect mark(int n) {

@@ -67,11 +67,11 @@ QImage mark(MarkKind kind) {
 SkinPictures pictures() {
     SkinPictures out;
     out.Background = background();
-    for (int n = 1; n <= 9; ++n)
-        out.Buttons[n - 1] = {button(n, Picture::Up), button(n, Picture::Down)};
+    for (int n : BoardGrid::buttons())
+        out.Buttons[n] = {button(n, Picture::Up), button(n, Picture::Down)};
     for (int n = 1; n <= 8; ++n)
-        out.Controls[n - 1] = {control(n, Picture::Up), control(n, Picture::Down)};
-    for (int n = 1; n <= 3; ++n) out.Icons[n - 1] = {icon(n, Picture::Up), icon(n, Picture::Down)};
+        out.Controls[n] = {control(n, Picture::Up), control(n, Picture::Down)};
+    for (int n = 1; n <= 3; ++n) out.Icons[n] = {icon(n, Picture::Up), icon(n, Picture::Down)};
     out.IconNo = mark(MarkKind::No);
     out.IconYes = mark(MarkKind::Yes);
     out.IconTime = mark(MarkKind::Time);

@@ -59,17 +59,17 @@ SkinFolder::Steps SkinFolder::loadSteps(SkinPictures& out, const QString& ext) {
     const auto icon = stretched(BoardLayout::kIcon);
     Steps steps{
         {QStringLiteral("Background.") + ext, &out.Background, stretched(BoardLayout::kWindow)}};
-    for (int n = 1; n <= 9; ++n) {
-        steps.push_back({numbered("Button", n, "Up", ext), &out.Buttons[n - 1].Up, button});
-        steps.push_back({numbered("Button", n, "Down", ext), &out.Buttons[n - 1].Down, button});
+    for (int n : BoardGrid::buttons()) {
+        steps.push_back({numbered("Button", n, "Up", ext), &out.Buttons[n].Up, button});
+        steps.push_back({numbered("Button", n, "Down", ext), &out.Buttons[n].Down, button});
     }
     for (int n = 1; n <= 8; ++n) {
-        steps.push_back({numbered("Control", n, "Up", ext), &out.Controls[n - 1].Up, control});
-        steps.push_back({numbered("Control", n, "Down", ext), &out.Controls[n - 1].Down, control});
+        steps.push_back({numbered("Control", n, "Up", ext), &out.Controls[n].Up, control});
+        steps.push_back({numbered("Control", n, "Down", ext), &out.Controls[n].Down, control});
     }
     for (int n = 1; n <= 3; ++n) {
-        steps.push_back({numbered("Icon", n, "Up", ext), &out.Icons[n - 1].Up, icon});
-        steps.push_back({numbered("Icon", n, "Down", ext), &out.Icons[n - 1].Down, icon});
+        steps.push_back({numbered("Icon", n, "Up", ext), &out.Icons[n].Up, icon});
+        steps.push_back({numbered("Icon", n, "Down", ext), &out.Icons[n].Down, icon});
     }
     steps.push_back({QStringLiteral("WrongButton.ico"), &out.IconNo, kMarkCell});
     steps.push_back({QStringLiteral("RightButton.ico"), &out.IconYes, kMarkCell});
@@ -84,13 +84,13 @@ SkinFolder::Steps SkinFolder::checkSteps(SkinPreview& out, QImage& checked, cons
     const auto icon = quartered(BoardLayout::kIcon);
     Steps steps{
         {QStringLiteral("Background.") + ext, &out.Background, quartered(BoardLayout::kWindow)}};
-    for (int n = 1; n <= 9; ++n)
-        steps.push_back({numbered("Button", n, "Up", ext), &out.Buttons[n - 1], button});
+    for (int n : BoardGrid::buttons())
+        steps.push_back({numbered("Button", n, "Up", ext), &out.Buttons[n], button});
     for (int n = 1; n <= 3; ++n)
-        steps.push_back({numbered("Icon", n, "Up", ext), &out.Icons[n - 1], icon});
+        steps.push_back({numbered("Icon", n, "Up", ext), &out.Icons[n], icon});
     for (int n = 1; n <= 8; ++n)
-        steps.push_back({numbered("Control", n, "Up", ext), &out.Controls[n - 1], control});
-    for (int n = 1; n <= 9; ++n)
+        steps.push_back({numbered("Control", n, "Up", ext), &out.Controls[n], control});
+    for (int n : BoardGrid::buttons())
         steps.push_back({numbered("Button", n, "Down", ext), &checked, button});
     for (int n = 1; n <= 3; ++n)
         steps.push_back({numbered("Icon", n, "Down", ext), &checked, icon});

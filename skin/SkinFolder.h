@@ -2,7 +2,6 @@
 // One skin folder: which extension its pictures use, where each of its 45 files is
 // (names matched ignoring letter case), and reading them in the order that decides
 // which file a broken skin is blamed on.
-#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "BoardGrid.h"
 #include "LabelStyle.h"
+#include "NumberedArray.h"
 #include "PictureFit.h"
 
 struct SkinPair {
@@ -24,9 +25,9 @@ struct SkinPair {
 // kept at most at the size the main window shows it at, times the screen's scale.
 struct SkinPictures {
     QImage Background;
-    std::array<SkinPair, 9> Buttons;  // [0] is button 1
-    std::array<SkinPair, 8> Controls;
-    std::array<SkinPair, 3> Icons;
+    BoardGrid::PerButton<SkinPair> Buttons;
+    NumberedArray<SkinPair, 8> Controls;
+    NumberedArray<SkinPair, 3> Icons;
     QImage IconNo;    // WrongButton.ico
     QImage IconYes;   // RightButton.ico
     QImage IconTime;  // TimeOver.ico
@@ -43,9 +44,9 @@ struct SkinPictures {
 // most at the preview's quarter size, times the screen's scale.
 struct SkinPreview {
     QImage Background;
-    std::array<QImage, 9> Buttons;  // Up pictures, [0] is button 1
-    std::array<QImage, 3> Icons;
-    std::array<QImage, 8> Controls;
+    BoardGrid::PerButton<QImage> Buttons;  // Up pictures
+    NumberedArray<QImage, 3> Icons;
+    NumberedArray<QImage, 8> Controls;
     int loaded = 0;
     QString failedFile;
     QString failure;

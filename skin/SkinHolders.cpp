@@ -5,11 +5,11 @@ void takeImage(QImage& holder, const QImage& loaded) {
     if (!loaded.isNull()) holder = loaded;
 }
 
-template <std::size_t N>
-void takePairs(std::array<SkinPair, N>& holders, const std::array<SkinPair, N>& loaded) {
-    for (std::size_t i = 0; i < N; ++i) {
-        takeImage(holders[i].Up, loaded[i].Up);
-        takeImage(holders[i].Down, loaded[i].Down);
+template <int N>
+void takePairs(NumberedArray<SkinPair, N>& holders, const NumberedArray<SkinPair, N>& loaded) {
+    for (int n = 1; n <= N; ++n) {
+        takeImage(holders[n].Up, loaded[n].Up);
+        takeImage(holders[n].Down, loaded[n].Down);
     }
 }
 }  // namespace

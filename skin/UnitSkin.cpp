@@ -64,14 +64,13 @@ void TFormSkin::createPreview() {
     Bevel->setFrameShape(QFrame::Panel);
     Bevel->setFrameShadow(QFrame::Raised);
     BackGround = makePreviewImage(QStringLiteral("BackGround"), quarter(kWindowRect));
-    for (int n = 1; n <= 9; ++n)
-        Buttons[n - 1] =
+    for (int n : BoardGrid::buttons())
+        Buttons[n] =
             makePreviewImage(QStringLiteral("Button%1").arg(n), quarter(BoardLayout::button(n)));
     for (int n = 1; n <= 3; ++n)
-        Icons[n - 1] =
-            makePreviewImage(QStringLiteral("Icon%1").arg(n), quarter(BoardLayout::icon(n)));
+        Icons[n] = makePreviewImage(QStringLiteral("Icon%1").arg(n), quarter(BoardLayout::icon(n)));
     for (int n = 1; n <= 8; ++n)
-        Controls[n - 1] =
+        Controls[n] =
             makePreviewImage(QStringLiteral("Control%1").arg(n), quarter(BoardLayout::control(n)));
     ImageControl = makePreviewImage(QStringLiteral("ImageControl"), QRect(48, 128, 17, 17));
 }
@@ -147,9 +146,9 @@ void TFormSkin::ListBoxClick() {
 
 void TFormSkin::showPreview(const SkinPreview& preview) {
     setPicture(BackGround, preview.Background);
-    for (int n = 1; n <= 9; ++n) setPicture(Buttons[n - 1], preview.Buttons[n - 1]);
-    for (int n = 1; n <= 3; ++n) setPicture(Icons[n - 1], preview.Icons[n - 1]);
-    for (int n = 1; n <= 8; ++n) setPicture(Controls[n - 1], preview.Controls[n - 1]);
+    for (int n : BoardGrid::buttons()) setPicture(Buttons[n], preview.Buttons[n]);
+    for (int n = 1; n <= 3; ++n) setPicture(Icons[n], preview.Icons[n]);
+    for (int n = 1; n <= 8; ++n) setPicture(Controls[n], preview.Controls[n]);
 }
 
 void TFormSkin::ButtonOkClick() {

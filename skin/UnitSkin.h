@@ -2,8 +2,8 @@
 // "Skin Selection": lists the skin folders, previews the one clicked at a quarter of the
 // main window's size while checking that all its pictures decode, and stores the chosen
 // name in Config.dat on Ok.
-#include <array>
-
+#include "BoardGrid.h"
+#include "NumberedArray.h"
 #include "RecordDialog.h"
 
 class QFrame;
@@ -44,8 +44,8 @@ private:
     QLabel* Label1 = nullptr;
     QFrame* Bevel = nullptr;
     QLabel* BackGround = nullptr;
-    std::array<QLabel*, 9> Buttons{};  // [0] is Button1
-    std::array<QLabel*, 3> Icons{};
-    std::array<QLabel*, 8> Controls{};
+    BoardGrid::PerButton<QLabel*> Buttons;
+    NumberedArray<QLabel*, 3> Icons;
+    NumberedArray<QLabel*, 8> Controls;
     QLabel* ImageControl = nullptr;
 };

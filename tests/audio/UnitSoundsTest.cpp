@@ -3,6 +3,8 @@
 // SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -77,15 +79,14 @@ TEST_F(SoundsDialogTest, WindowHasItsCaptionAndSize) {
 }
 
 TEST_F(SoundsDialogTest, PreviewButtonsAreLaidOutLikeTheBoard) {
-    for (int n = 1; n <= 9; ++n) {
+    const std::pair<int, QPoint> topLeft[] = {{7, {160, 40}}, {8, {180, 40}}, {9, {200, 40}},  //
+                                              {4, {160, 60}}, {5, {180, 60}}, {6, {200, 60}},  //
+                                              {1, {160, 80}}, {2, {180, 80}}, {3, {200, 80}}};
+    for (const auto& [n, at] : topLeft) {
         QPushButton* b = form.previewButton(n);
         EXPECT_EQ(b->text(), QString::number(n));
-        EXPECT_EQ(b->size(), QSize(17, 17));
-        EXPECT_EQ(b->x(), 160 + 20 * ((n - 1) % 3)) << n;
+        EXPECT_EQ(b->geometry(), QRect(at, QSize(17, 17))) << n;
     }
-    EXPECT_EQ(form.previewButton(7)->y(), 40);
-    EXPECT_EQ(form.previewButton(5)->y(), 60);
-    EXPECT_EQ(form.previewButton(3)->y(), 80);
 }
 
 // --- the list of schemes ---

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppDirLayout.h"
+#include "BoardGrid.h"
 
 TEST(AppDirLayout, FoldersAndFilesSitUnderTheRoot) {
     const AppDirLayout app(QStringLiteral("/games/zelto"));
@@ -17,7 +18,7 @@ TEST(AppDirLayout, FoldersAndFilesSitUnderTheRoot) {
 
 TEST(AppDirLayout, EverySoundHasItsFileInTheScheme) {
     const AppDirLayout app(QStringLiteral("/a"));
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         EXPECT_EQ(app.soundFile(QStringLiteral("S"), buttonSound(n)),
                   QStringLiteral("/a/Sounds/S/Sound%1.wav").arg(n));
     EXPECT_EQ(app.soundFile(QStringLiteral("S"), GameSound::Click),

@@ -38,7 +38,7 @@ TEST_F(SkinFallbackTest, ABrokenSkinLoadsWhatItCanThenGivesWayToTheDefault) {
     skin("Default Skin");
     const SkinFallback::Choice choice = choose("Blue");
     ASSERT_EQ(choice.steps.size(), 2u);
-    EXPECT_FALSE(choice.steps[0].pictures.Buttons[0].Up.isNull()) << "loaded before the failure";
+    EXPECT_FALSE(choice.steps[0].pictures.Buttons[1].Up.isNull()) << "loaded before the failure";
     EXPECT_EQ(choice.steps[0].error,
               QStringLiteral("Some file(s) of the skin are missing or corrupted. It will be "
                              "replaced for the default skin."));

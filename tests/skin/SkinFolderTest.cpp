@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "BoardGrid.h"
 #include "JpegEncoder.h"
 #include "SkinFolder.h"
 #include "SkinMaker.h"
@@ -27,22 +28,22 @@ protected:
 
 void expectAllPictures(const SkinPictures& p, const QString& ext) {
     EXPECT_EQ(p.Background.width(), SkinMaker::widthOf("Background." + ext, ext));
-    for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(p.Buttons[n - 1].Up.width(),
+    for (int n : BoardGrid::buttons()) {
+        EXPECT_EQ(p.Buttons[n].Up.width(),
                   SkinMaker::widthOf(QString("Button%1Up.%2").arg(n).arg(ext), ext));
-        EXPECT_EQ(p.Buttons[n - 1].Down.width(),
+        EXPECT_EQ(p.Buttons[n].Down.width(),
                   SkinMaker::widthOf(QString("Button%1Down.%2").arg(n).arg(ext), ext));
     }
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_EQ(p.Controls[n - 1].Up.width(),
+        EXPECT_EQ(p.Controls[n].Up.width(),
                   SkinMaker::widthOf(QString("Control%1Up.%2").arg(n).arg(ext), ext));
-        EXPECT_EQ(p.Controls[n - 1].Down.width(),
+        EXPECT_EQ(p.Controls[n].Down.width(),
                   SkinMaker::widthOf(QString("Control%1Down.%2").arg(n).arg(ext), ext));
     }
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(p.Icons[n - 1].Up.width(),
+        EXPECT_EQ(p.Icons[n].Up.width(),
                   SkinMaker::widthOf(QString("Icon%1Up.%2").arg(n).arg(ext), ext));
-        EXPECT_EQ(p.Icons[n - 1].Down.width(),
+        EXPECT_EQ(p.Icons[n].Down.width(),
                   SkinMaker::widthOf(QString("Icon%1Down.%2").arg(n).arg(ext), ext));
     }
     EXPECT_EQ(p.IconNo.size(), QSize(32, 32));
@@ -119,12 +120,12 @@ TEST_F(SkinFolderFixture, BmpSkinWithOneJpgFileFailsAtExactlyThatFile) {
     EXPECT_EQ(p.loaded, SkinFolder::loadOrder("bmp").indexOf("Control3Down.bmp"));
     // Everything before it is loaded, nothing after it.
     EXPECT_FALSE(p.Background.isNull());
-    EXPECT_FALSE(p.Buttons[8].Down.isNull());
-    EXPECT_FALSE(p.Controls[1].Down.isNull());
-    EXPECT_FALSE(p.Controls[2].Up.isNull());
-    EXPECT_TRUE(p.Controls[2].Down.isNull());
-    EXPECT_TRUE(p.Controls[3].Up.isNull());
-    EXPECT_TRUE(p.Icons[0].Up.isNull());
+    EXPECT_FALSE(p.Buttons[9].Down.isNull());
+    EXPECT_FALSE(p.Controls[2].Down.isNull());
+    EXPECT_FALSE(p.Controls[3].Up.isNull());
+    EXPECT_TRUE(p.Controls[3].Down.isNull());
+    EXPECT_TRUE(p.Controls[4].Up.isNull());
+    EXPECT_TRUE(p.Icons[1].Up.isNull());
     EXPECT_TRUE(p.IconTime.isNull());
     EXPECT_FALSE(p.Labels.has_value());
 }
@@ -210,12 +211,12 @@ TEST_F(SkinFolderFixture, PreviewHoldsTheUpPicturesOfACompleteSkin) {
     EXPECT_TRUE(p.complete()) << p.failedFile.toStdString();
     EXPECT_EQ(p.loaded, SkinFolder::kCheckCount);
     EXPECT_EQ(p.Background.width(), width("Background.bmp", "bmp"));
-    for (int n = 1; n <= 9; ++n)
-        EXPECT_EQ(p.Buttons[n - 1].width(), width(QString("Button%1Up.bmp").arg(n), "bmp"));
+    for (int n : BoardGrid::buttons())
+        EXPECT_EQ(p.Buttons[n].width(), width(QString("Button%1Up.bmp").arg(n), "bmp"));
     for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(p.Icons[n - 1].width(), width(QString("Icon%1Up.bmp").arg(n), "bmp"));
+        EXPECT_EQ(p.Icons[n].width(), width(QString("Icon%1Up.bmp").arg(n), "bmp"));
     for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(p.Controls[n - 1].width(), width(QString("Control%1Up.bmp").arg(n), "bmp"));
+        EXPECT_EQ(p.Controls[n].width(), width(QString("Control%1Up.bmp").arg(n), "bmp"));
 }
 
 // Camera-size files cost what the window shows of them, times the screen's scale.
@@ -230,17 +231,17 @@ TEST_F(SkinFolderFixture, PicturesAreKeptAtTheSizeTheyAreShownAt) {
         const SkinPictures p = SkinFolder(skin.dir(), scale).load();
         ASSERT_TRUE(p.complete()) << p.failedFile.toStdString();
         EXPECT_EQ(p.Background.size(), QSize(456, 352) * scale);
-        EXPECT_EQ(p.Buttons[4].Up.size(), QSize(64, 64) * scale);
-        EXPECT_EQ(p.Controls[1].Up.size(), QSize(64, 32) * scale);
-        EXPECT_EQ(p.Icons[2].Up.size(), QSize(32, 32) * scale);
+        EXPECT_EQ(p.Buttons[5].Up.size(), QSize(64, 64) * scale);
+        EXPECT_EQ(p.Controls[2].Up.size(), QSize(64, 32) * scale);
+        EXPECT_EQ(p.Icons[3].Up.size(), QSize(32, 32) * scale);
         // Marks are drawn unscaled: the cell is all that is ever seen of them.
         EXPECT_EQ(p.IconNo.size(), QSize(32, 32));
         const SkinPreview q = SkinFolder(skin.dir(), scale).preview();
         ASSERT_TRUE(q.complete()) << q.failedFile.toStdString();
         EXPECT_EQ(q.Background.size(), QSize(114, 88) * scale);
-        EXPECT_EQ(q.Buttons[4].size(), QSize(16, 16) * scale);
-        EXPECT_EQ(q.Controls[1].size(), QSize(16, 8) * scale);
-        EXPECT_EQ(q.Icons[2].size(), QSize(8, 8) * scale);
+        EXPECT_EQ(q.Buttons[5].size(), QSize(16, 16) * scale);
+        EXPECT_EQ(q.Controls[2].size(), QSize(16, 8) * scale);
+        EXPECT_EQ(q.Icons[3].size(), QSize(8, 8) * scale);
     }
 }
 
@@ -250,14 +251,14 @@ TEST_F(SkinFolderFixture, PreviewStopsAtTheFirstBrokenFileInCheckOrder) {
     SkinPreview p = SkinFolder(skin.dir()).preview();
     EXPECT_EQ(p.failedFile, QStringLiteral("Button4Down.bmp"));
     EXPECT_EQ(p.loaded, SkinFolder::kPreviewCount + 3);
-    EXPECT_FALSE(p.Controls[7].isNull());
+    EXPECT_FALSE(p.Controls[8].isNull());
 
     skin.remove("Control2Up.bmp");
     p = SkinFolder(skin.dir()).preview();
     EXPECT_EQ(p.failedFile, QStringLiteral("Control2Up.bmp"));
     EXPECT_EQ(p.loaded, 14);
-    EXPECT_FALSE(p.Controls[0].isNull());
-    EXPECT_TRUE(p.Controls[1].isNull());
+    EXPECT_FALSE(p.Controls[1].isNull());
+    EXPECT_TRUE(p.Controls[2].isNull());
 
     const SkinMaker marks = make("jpg", "Marks");
     marks.remove("WrongButton.ico");
