@@ -56,9 +56,7 @@ QString clickOf(const QString& appDir, const QString& scheme) {
 // --- the four dialogs, each built over a test application folder ---
 
 struct GeneralDialog {
-    GeneralDialog(const QString& dir, RecordingWave& wave) : appDir(dir), form(wave) {
-        form.setAppDir(dir);
-    }
+    GeneralDialog(const QString& dir, RecordingWave& wave) : appDir(dir), form(wave, dir) {}
 
     static std::vector<ByteRange> ownedBytes() {
         return {{0, kSchemeFirst}, {kPlayMusic, kPlayMusic + 1}};
@@ -116,9 +114,8 @@ struct SelectionDialogBase {
 };
 
 struct SkinDialog : SelectionDialogBase<SkinDialog> {
-    SkinDialog(const QString& dir, RecordingWave& wave) : SelectionDialogBase(dir), form(wave) {
-        form.setAppDir(dir);
-    }
+    SkinDialog(const QString& dir, RecordingWave& wave)
+        : SelectionDialogBase(dir), form(wave, dir) {}
 
     static std::vector<ByteRange> ownedBytes() { return {{kSkinFirst, kSkinFirst + kNameSize}}; }
     static ShortString<255>& stored(ConfigRecord& rec) { return rec.SkinName; }
@@ -156,9 +153,7 @@ struct SkinDialog : SelectionDialogBase<SkinDialog> {
 
 struct SoundsDialog : SelectionDialogBase<SoundsDialog> {
     SoundsDialog(const QString& dir, RecordingWave& wave)
-        : SelectionDialogBase(dir), recorded(wave), form(wave) {
-        form.setAppDir(dir);
-    }
+        : SelectionDialogBase(dir), recorded(wave), form(wave, dir) {}
 
     static std::vector<ByteRange> ownedBytes() {
         return {{kSchemeFirst, kSchemeFirst + kNameSize}};
@@ -196,9 +191,7 @@ struct SoundsDialog : SelectionDialogBase<SoundsDialog> {
 
 struct MusicDialog : SelectionDialogBase<MusicDialog> {
     MusicDialog(const QString& dir, RecordingWave& wave)
-        : SelectionDialogBase(dir), form(wave, player()) {
-        form.setAppDir(dir);
-    }
+        : SelectionDialogBase(dir), form(wave, dir, player()) {}
 
     static std::vector<ByteRange> ownedBytes() { return {{kMusicFirst, kMusicFirst + kNameSize}}; }
     static ShortString<255>& stored(ConfigRecord& rec) { return rec.MusicFile; }
