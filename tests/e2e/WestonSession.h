@@ -45,6 +45,7 @@ public:
     QString makeAppDir(const QString& sourceAppDir) { return x_.makeAppDir(sourceAppDir); }
     // The game logs the requests and events it exchanges with Weston to its error output.
     bool launchGame(const QString& binary, const QString& appDir);
+    GameProcess& game() { return game_; }
     const GameProcess& game() const { return game_; }
     // Another client of the same Weston, such as weston-flower.
     bool launchClient(const QString& program);
