@@ -3,7 +3,9 @@
 // rules all settings dialogs share are in SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QFrame>
@@ -227,33 +229,22 @@ TEST_F(MusicDialogTest, CharacterTypedBeforeAnyChoicePlaysNothing) {
 
 // --- Ok, Cancel and closing ---
 
-TEST_F(MusicDialogTest, OkStopsAndClosesThePreview) {
+// Every way out stops the preview and lets the device go.
+TEST_F(MusicDialogTest, OkCancelAndTheCloseBoxStopAndCloseThePreview) {
     musics({QStringLiteral("Default Music.MID"), QStringLiteral("Jazz.mid")});
-    showForm();
-    select(QStringLiteral("Jazz.mid"));
-    form.playButton()->click();
-    ok()->click();
-    EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"}));
-    EXPECT_FALSE(fake->isOpen());
-}
-
-TEST_F(MusicDialogTest, CancelStopsAndClosesThePreview) {
-    music(QStringLiteral("Jazz.mid"));
-    showForm();
-    select(QStringLiteral("Jazz.mid"));
-    form.playButton()->click();
-    cancel()->click();
-    EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"}));
-    EXPECT_FALSE(fake->isOpen());
-}
-
-TEST_F(MusicDialogTest, CloseBoxStopsAndClosesThePreview) {
-    music(QStringLiteral("Jazz.mid"));
-    showForm();
-    select(QStringLiteral("Jazz.mid"));
-    form.playButton()->click();
-    form.close();
-    EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"}));
+    const std::pair<const char*, std::function<void()>> exits[] = {
+        {"Ok", [this] { ok()->click(); }},
+        {"Cancel", [this] { cancel()->click(); }},
+        {"close box", [this] { form.close(); }},
+    };
+    for (const auto& [name, leave] : exits) {
+        showForm();
+        select(QStringLiteral("Jazz.mid"));
+        form.playButton()->click();
+        leave();
+        EXPECT_EQ(operations(), ops({"open", "play", "stop", "close"})) << name;
+        EXPECT_FALSE(fake->isOpen()) << name;
+    }
 }
 
 TEST_F(MusicDialogTest, CancelBeforeAnyChoiceLeavesThePlayerAlone) {
