@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+#include "BoardGrid.h"
 #include "ClickSound.h"
 #include "Command.h"
 #include "MusicPlayer.h"
@@ -90,12 +91,12 @@ void GameRules::PlayClick() {
 
 void GameRules::GenerateSequence() {
     std::vector<std::uint8_t> enabled;
-    for (int n = 1; n <= 9; ++n)
-        if (config_.ButtonEnabled[n - 1] == 1) enabled.push_back(static_cast<std::uint8_t>(n));
+    for (int n : BoardGrid::buttons())
+        if (config_.buttonEnabled(n)) enabled.push_back(static_cast<std::uint8_t>(n));
     // A record without any enabled button never comes from the game itself; drawing
     // from all nine keeps the game playable instead of searching forever.
     if (enabled.empty())
-        for (int n = 1; n <= 9; ++n) enabled.push_back(static_cast<std::uint8_t>(n));
+        for (int n : BoardGrid::buttons()) enabled.push_back(static_cast<std::uint8_t>(n));
 
     std::mt19937 generator(seeder_ ? seeder_() : timeOfDaySeed());
     std::uniform_int_distribution<std::size_t> pick(0, enabled.size() - 1);
@@ -152,8 +153,8 @@ void GameRules::startShow(int leadIn) {
 // Only in the player's turn, and not while the button is shown down: a held key's
 // repeats press again only once it is up.
 bool GameRules::buttonResponds(int n) const {
-    if (n < 1 || n > 9) return false;
-    return playerTurn_ && playing_ && config_.buttonEnabled(n) && !buttonDown_[n - 1];
+    if (!BoardGrid::contains(n)) return false;
+    return playerTurn_ && playing_ && config_.buttonEnabled(n) && !buttonDown_[n];
 }
 
 void GameRules::ButtonDown(int n) {
@@ -211,7 +212,7 @@ void GameRules::wrongPress(int n, int due) {
 }
 
 void GameRules::ButtonUp(int n) {
-    if (n < 1 || n > 9) return;
+    if (!BoardGrid::contains(n)) return;
     const bool afterLastPress = playerPos_ == seqLength_ - 1;
     if (!(playerTurn_ || afterLastPress) || !playing_ || !config_.buttonEnabled(n)) return;
     setButtonPicture(n, Picture::Up);
@@ -308,7 +309,7 @@ void GameRules::idleBoard() {
     stopShowTimer();
     stopTimeTimer();
     for (int line = kTurnLine; line <= kTimeLine; ++line) view_.setInfoLine(line, QString());
-    for (int n = 1; n <= 9; ++n) setButtonPicture(n, Picture::Up);
+    for (int n : BoardGrid::buttons()) setButtonPicture(n, Picture::Up);
 }
 
 void GameRules::enterRecord() {
@@ -355,7 +356,7 @@ void GameRules::MediaPlayerNotify() {
 // ---- Helpers ----
 
 void GameRules::setButtonPicture(int n, Picture picture) {
-    buttonDown_[n - 1] = picture == Picture::Down;
+    buttonDown_[n] = picture == Picture::Down;
     view_.ShowButtonPicture(n, picture);
 }
 

@@ -2,13 +2,13 @@
 // One game of Zelto 2000 without a window: the sequence, its playback tick by tick,
 // the judging of presses, the player clock, game over and record entry. The main
 // window forwards its timer, mouse and key events here; tests call the same handlers.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include <QString>
 
+#include "BoardGrid.h"
 #include "BoardView.h"
 #include "ConfigRecord.h"
 #include "GamePrompts.h"
@@ -59,7 +59,7 @@ public:
     int WrongButton() const { return wrongButton_; }
     int Score() const { return seqLength_ - 1; }
     int sequenceAt(int i) const { return sequence_[i - 1]; }  // i = 1..65000
-    bool buttonShowsDown(int n) const { return buttonDown_[n - 1]; }
+    bool buttonShowsDown(int n) const { return buttonDown_[n]; }
     bool showTimerRunning() const { return showTimerRunning_; }
     bool timeTimerRunning() const { return timeTimerRunning_; }
 
@@ -108,7 +108,7 @@ private:
     int timeTicks_ = 0;
     int mistakesLeft_ = 0;
     int wrongButton_ = 0;
-    std::array<bool, 9> buttonDown_{};
+    BoardGrid::PerButton<bool> buttonDown_;
     bool showTimerRunning_ = false;
     bool timeTimerRunning_ = false;
     QString playerName_ = QStringLiteral("Anonymous");

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "BoardGrid.h"
 #include "BoardLayout.h"
 #include "Command.h"
 #include "SkinImage.h"
@@ -18,14 +19,14 @@ const std::array<const char*, 5> kLabelNames = {"MaxSeqLabel", "CurrSeqLabel", "
 }  // namespace
 
 void PrincipalComponents::create(QWidget* window) {
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         SkinImage* image = createImage(window, QStringLiteral("Button%1Image").arg(n),
                                        BoardLayout::button(n), QString());
         image->setCursor(cursor(false));
         image->setAccessibleName(QStringLiteral("Button %1").arg(n));
         image->setAccessibleDescription(QStringLiteral("Board button %1, keypad %1").arg(n));
     }
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         auto* mark = new SkinImage(window, false);
         mark->setObjectName(QStringLiteral("Error%1Image").arg(n));
         mark->setGeometry(BoardLayout::mark(n));

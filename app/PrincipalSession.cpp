@@ -1,6 +1,7 @@
 #include "PrincipalSession.h"
 
 #include "AppDirLayout.h"
+#include "BoardGrid.h"
 #include "ConfigCheck.h"
 #include "ConfigFile.h"
 #include "MusicPlayer.h"
@@ -192,7 +193,7 @@ void PrincipalSession::SetInitialGraphics() {
 
 // Only the enabled buttons take part, each showing its up picture.
 void PrincipalSession::showBoardButtons() {
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         view_.setButtonVisible(n, rules_.settings().buttonEnabled(n));
         board_.ShowButtonPicture(n, Picture::Up);
     }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "BoardGrid.h"
 #include "BoardLayout.h"
 #include "CentreOnScreen.h"
 #include "GameTitle.h"
@@ -70,13 +71,12 @@ void TFormPrincipal::createBackground() {
 // The tables the game reaches its pictures through, by number.
 void TFormPrincipal::SetGraphicsPointers() {
     auto find = [this](const QString& name) { return findChild<SkinImage*>(name); };
-    for (int n = 1; n <= 9; ++n) {
-        ButtonImages[n - 1] = find(QStringLiteral("Button%1Image").arg(n));
-        ErrorImages[n - 1] = find(QStringLiteral("Error%1Image").arg(n));
+    for (int n : BoardGrid::buttons()) {
+        ButtonImages[n] = find(QStringLiteral("Button%1Image").arg(n));
+        ErrorImages[n] = find(QStringLiteral("Error%1Image").arg(n));
     }
-    for (int n = 1; n <= 8; ++n)
-        ControlImages[n - 1] = find(QStringLiteral("Control%1Image").arg(n));
-    for (int n = 1; n <= 3; ++n) IconImages[n - 1] = find(QStringLiteral("Icon%1Image").arg(n));
+    for (int n = 1; n <= 8; ++n) ControlImages[n] = find(QStringLiteral("Control%1Image").arg(n));
+    for (int n = 1; n <= 3; ++n) IconImages[n] = find(QStringLiteral("Icon%1Image").arg(n));
 }
 
 // InfoLabels in the order of the lines' roles: turn status, score, sequence, mistakes,
@@ -87,21 +87,21 @@ void TFormPrincipal::SetLabelPointers() {
 }
 
 void TFormPrincipal::bindPresses() {
-    for (int n = 1; n <= 9; ++n)
-        bindPress(ButtonImages[n - 1], ButtonImages, &TFormPrincipal::ButtonDown,
+    for (int n : BoardGrid::buttons())
+        bindPress(ButtonImages[n], ButtonImages, &TFormPrincipal::ButtonDown,
                   &TFormPrincipal::ButtonUp, n);
     for (int n = 1; n <= 8; ++n)
-        bindPress(ControlImages[n - 1], ControlImages, &TFormPrincipal::ControlDown,
+        bindPress(ControlImages[n], ControlImages, &TFormPrincipal::ControlDown,
                   &TFormPrincipal::ControlUp, n);
     for (int n = 1; n <= 3; ++n)
-        bindPress(IconImages[n - 1], IconImages, &TFormPrincipal::IconDown, &TFormPrincipal::IconUp,
-                  n);
+        bindPress(IconImages[n], IconImages, &TFormPrincipal::IconDown, &TFormPrincipal::IconUp, n);
 }
 
 // Presses go to the pressed image; a release with the left button belongs to it too,
 // while one with another button counts for whatever image of the family is under the
 // pointer.
-void TFormPrincipal::bindPress(SkinImage* image, const std::array<SkinImage*, 9>& family,
+template <int N>
+void TFormPrincipal::bindPress(SkinImage* image, const NumberedArray<SkinImage*, N>& family,
                                void (TFormPrincipal::*down)(int), void (TFormPrincipal::*up)(int),
                                int n) {
     image->onPress = [this, down, n](Qt::MouseButton, QPoint) { (this->*down)(n); };
@@ -111,8 +111,8 @@ void TFormPrincipal::bindPress(SkinImage* image, const std::array<SkinImage*, 9>
             return;
         }
         const QWidget* under = childAt(image->mapTo(this, p));
-        for (int k = 1; k <= 9; ++k)
-            if (under && family[k - 1] == under) (this->*up)(k);
+        for (int k = 1; k <= N; ++k)
+            if (under && family[k] == under) (this->*up)(k);
     };
 }
 
@@ -195,7 +195,7 @@ void TFormPrincipal::centre() {
 }
 
 void TFormPrincipal::setButtonVisible(int n, bool visible) {
-    ButtonImages[n - 1]->setVisible(visible);
+    ButtonImages[n]->setVisible(visible);
 }
 
 // ---- Board, controls and icons ----
@@ -219,8 +219,8 @@ void TFormPrincipal::TimeTimerTimer() {
 
 // What answers a press now, for screen readers; the mouse pointer shows it to the eye.
 void TFormPrincipal::showWhatResponds() {
-    for (int n = 1; n <= 8; ++n) ControlImages[n - 1]->setResponds(session_.controlResponds(n));
-    for (int n = 1; n <= 9; ++n) ButtonImages[n - 1]->setResponds(rules().buttonResponds(n));
+    for (int n = 1; n <= 8; ++n) ControlImages[n]->setResponds(session_.controlResponds(n));
+    for (int n : BoardGrid::buttons()) ButtonImages[n]->setResponds(rules().buttonResponds(n));
 }
 
 void TFormPrincipal::ControlDown(int n) {
@@ -264,7 +264,7 @@ void TFormPrincipal::setGameMode(bool playing) {
     session_.keepSoundReady(playing);
     for (const auto& [command, action] : menu_) action->setEnabled(command->responds(playing));
     for (int n = 1; n <= 8; ++n)
-        ControlImages[n - 1]->setCursor(PrincipalComponents::cursor(session_.controlResponds(n)));
+        ControlImages[n]->setCursor(PrincipalComponents::cursor(session_.controlResponds(n)));
     for (SkinImage* button : ButtonImages) button->setCursor(PrincipalComponents::cursor(playing));
     showWhatResponds();
 }
@@ -305,20 +305,20 @@ void TFormPrincipal::styleInfoLines(const LabelStyle& style) {
 }
 
 void TFormPrincipal::ShowButtonPicture(int n, Picture picture) {
-    ButtonImages[n - 1]->setPicture(Sources.button(n, picture));
-    ButtonImages[n - 1]->setLit(picture == Picture::Down);
+    ButtonImages[n]->setPicture(Sources.button(n, picture));
+    ButtonImages[n]->setLit(picture == Picture::Down);
 }
 
 void TFormPrincipal::ShowControlPicture(int n, Picture picture) {
-    ControlImages[n - 1]->setPicture(Sources.control(n, picture));
+    ControlImages[n]->setPicture(Sources.control(n, picture));
 }
 
 void TFormPrincipal::ShowIconPicture(int n, Picture picture) {
-    IconImages[n - 1]->setPicture(Sources.icon(n, picture));
+    IconImages[n]->setPicture(Sources.icon(n, picture));
 }
 
 void TFormPrincipal::ShowMark(int n, MarkKind kind) {
-    SkinImage* mark = ErrorImages[n - 1];
+    SkinImage* mark = ErrorImages[n];
     mark->setPicture(Sources.mark(kind));
     mark->show();
     mark->raise();

@@ -10,10 +10,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "BoardGrid.h"
 #include "BoardView.h"
 #include "Command.h"
 #include "GameApplication.h"
 #include "KeypadKeys.h"
+#include "NumberedArray.h"
 #include "PrincipalPrompts.h"
 #include "PrincipalSession.h"
 #include "PrincipalView.h"
@@ -73,9 +75,9 @@ public:
     GameRules& rules() { return session_.rules(); }
     const QString& appDir() const { return session_.appDir(); }
     QLabel* infoLabel(int line) const { return InfoLabels[line - 1]; }
-    SkinImage* buttonImage(int n) const { return ButtonImages[n - 1]; }
-    SkinImage* controlImage(int n) const { return ControlImages[n - 1]; }
-    SkinImage* markImage(int n) const { return ErrorImages[n - 1]; }
+    SkinImage* buttonImage(int n) const { return ButtonImages[n]; }
+    SkinImage* controlImage(int n) const { return ControlImages[n]; }
+    SkinImage* markImage(int n) const { return ErrorImages[n]; }
     QTimer& showTimer() { return ShowTimer; }
     QTimer& timeTimer() { return TimeTimer; }
 
@@ -116,7 +118,8 @@ private:
     void createBackground();
     void createMenu();
     void bindPresses();
-    void bindPress(SkinImage* image, const std::array<SkinImage*, 9>& family,
+    template <int N>
+    void bindPress(SkinImage* image, const NumberedArray<SkinImage*, N>& family,
                    void (TFormPrincipal::*down)(int), void (TFormPrincipal::*up)(int), int n);
     void showWhatResponds();
     void styleInfoLines(const LabelStyle& style);
@@ -128,10 +131,10 @@ private:
     std::unique_ptr<TGoToWeb> GoToWeb;
 
     SkinImage* Background = nullptr;
-    std::array<SkinImage*, 9> ButtonImages{};
-    std::array<SkinImage*, 9> ControlImages{};  // 8 used
-    std::array<SkinImage*, 9> IconImages{};     // 3 used
-    std::array<SkinImage*, 9> ErrorImages{};
+    BoardGrid::PerButton<SkinImage*> ButtonImages;
+    NumberedArray<SkinImage*, 8> ControlImages;
+    NumberedArray<SkinImage*, 3> IconImages;
+    BoardGrid::PerButton<SkinImage*> ErrorImages;
     std::array<QLabel*, 5> InfoLabels{};
     SkinHolders Sources;  // the up and down pictures and the marks
 

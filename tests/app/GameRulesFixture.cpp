@@ -1,5 +1,6 @@
 #include "GameRulesFixture.h"
 
+#include "BoardGrid.h"
 #include "GameRulesTestAccess.h"
 
 GameRulesFixture::GameRulesFixture() {
@@ -21,7 +22,7 @@ ConfigRecord& GameRulesFixture::config() {
 
 void GameRulesFixture::enableOnly(std::initializer_list<int> buttons) {
     config().ButtonEnabled.fill(0);
-    for (int n : buttons) config().ButtonEnabled[n - 1] = 1;
+    for (int n : buttons) config().ButtonEnabled[BoardGrid::index(n)] = 1;
 }
 
 int GameRulesFixture::tickUntilPlayerTurn(int limit) {
@@ -65,7 +66,7 @@ void GameRulesFixture::startAndComplete(int rounds) {
 }
 
 int GameRulesFixture::wrongButtonFor(int i) const {
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         if (n != rules.sequenceAt(i) && rules.settings().buttonEnabled(n)) return n;
     ADD_FAILURE() << "no wrong button available";
     return 0;

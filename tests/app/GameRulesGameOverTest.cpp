@@ -1,6 +1,7 @@
 // The end of a lost game: back to idle, and a record entry when the score beats the table.
 #include <array>
 
+#include "BoardGrid.h"
 #include "GameRulesFixture.h"
 #include "GameRulesTestAccess.h"
 
@@ -35,7 +36,7 @@ protected:
         EXPECT_FALSE(rules.timeTimerRunning());
         EXPECT_EQ(view.visibleMarks(), 0);
         for (int line = 1; line <= 5; ++line) EXPECT_TRUE(view.lines[line].isEmpty()) << line;
-        for (int n = 1; n <= 9; ++n) {
+        for (int n : BoardGrid::buttons()) {
             EXPECT_EQ(view.buttons[n], Picture::Up) << n;
             EXPECT_FALSE(rules.buttonShowsDown(n)) << n;
         }
@@ -76,7 +77,7 @@ TEST_F(GameOver, StepsRunInOrder) {
         "stopTime",
     };
     for (int line = 1; line <= 5; ++line) expected.push_back(QStringLiteral("line %1 ").arg(line));
-    for (int n = 1; n <= 9; ++n) expected.push_back(QStringLiteral("button %1 Up").arg(n));
+    for (int n : BoardGrid::buttons()) expected.push_back(QStringLiteral("button %1 Up").arg(n));
     expected.push_back("askName Anonymous");
     expected.push_back("saveRecord");
     expected.push_back("showRecords 1");

@@ -1,4 +1,5 @@
 // The player's presses and releases, judged against the sequence.
+#include "BoardGrid.h"
 #include "GameRulesFixture.h"
 
 using PlayerInput = GameRulesFixture;
@@ -80,7 +81,7 @@ TEST_F(PlayerInput, PressesDuringTheComputersTurnDoNothing) {
     rules.PlayClick();
     for (int tick = 0; tick < 5; ++tick) {
         view.clearLog();
-        for (int n = 1; n <= 9; ++n) rules.ButtonDown(n);
+        for (int n : BoardGrid::buttons()) rules.ButtonDown(n);
         EXPECT_TRUE(view.log.empty()) << "tick " << tick;
         EXPECT_EQ(rules.PlayerPos(), 0);
         rules.ShowTimerTimer();
@@ -90,7 +91,7 @@ TEST_F(PlayerInput, PressesDuringTheComputersTurnDoNothing) {
     playRound();  // the replay of a round of 2
     for (int tick = 0; tick < 20 && !rules.PlayerTurn(); ++tick) {
         view.clearLog();
-        for (int n = 1; n <= 9; ++n) rules.ButtonDown(n);
+        for (int n : BoardGrid::buttons()) rules.ButtonDown(n);
         EXPECT_TRUE(view.log.empty()) << "show position " << rules.ShowPos();
         rules.ShowTimerTimer();
     }
@@ -99,7 +100,7 @@ TEST_F(PlayerInput, PressesDuringTheComputersTurnDoNothing) {
 }
 
 TEST_F(PlayerInput, PressesWhileIdleDoNothing) {
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         rules.ButtonDown(n);
         rules.ButtonUp(n);
     }

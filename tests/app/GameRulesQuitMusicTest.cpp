@@ -1,4 +1,5 @@
 // Aborting a game, and the in-game music from game start to game end.
+#include "BoardGrid.h"
 #include "GameRulesFixture.h"
 
 using QuitGame = GameRulesFixture;
@@ -46,7 +47,7 @@ TEST_F(QuitGame, AnsweringYesReturnsToIdleInOrderWithoutARecord) {
     std::vector<QString> expected = {"confirmQuit", "gameMode 0", "HideMarks", "stopShow",
                                      "stopTime"};
     for (int line = 1; line <= 5; ++line) expected.push_back(QStringLiteral("line %1 ").arg(line));
-    for (int n = 1; n <= 9; ++n) expected.push_back(QStringLiteral("button %1 Up").arg(n));
+    for (int n : BoardGrid::buttons()) expected.push_back(QStringLiteral("button %1 Up").arg(n));
     EXPECT_EQ(view.log, expected);
     EXPECT_FALSE(rules.Playing());
     EXPECT_FALSE(rules.PlayerTurn());
@@ -65,7 +66,7 @@ TEST_F(QuitGame, AfterAQuitTheBoardAndTimersIgnoreEverything) {
         rules.ShowTimerTimer();
         rules.TimeTimerTimer();
     }
-    for (int n = 1; n <= 9; ++n) press(n);
+    for (int n : BoardGrid::buttons()) press(n);
     EXPECT_TRUE(view.log.empty());
 }
 
@@ -75,7 +76,7 @@ TEST_F(QuitGame, QuitDuringTheLeadInAfterAMistakeClearsTheMarks) {
     ASSERT_EQ(view.visibleMarks(), 2);
     rules.QuitClick();
     EXPECT_EQ(view.visibleMarks(), 0);
-    for (int n = 1; n <= 9; ++n) EXPECT_EQ(view.buttons[n], Picture::Up);
+    for (int n : BoardGrid::buttons()) EXPECT_EQ(view.buttons[n], Picture::Up);
 }
 
 TEST_F(InGameMusic, StartsWithTheGameAndStopsAndClosesWhenItIsLost) {

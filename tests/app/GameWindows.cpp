@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "BoardGrid.h"
 #include "ConfigFile.h"
 #include "SilentMusic.h"
 #include "UnitPrincipal.h"
@@ -107,7 +108,7 @@ void GameWindows::press(int n) {
 }
 
 int GameWindows::wrongButtonFor(int due) const {
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         if (n != due && principal->rules().settings().buttonEnabled(n)) return n;
     return due;
 }

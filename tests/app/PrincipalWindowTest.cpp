@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "BoardGrid.h"
 #include "ConfigFile.h"
 #include "GameWindows.h"
 #include "ModalBoxCloser.h"
@@ -83,7 +84,7 @@ TEST_F(PrincipalWindowTest, IdleBoardShowsEnabledButtonsAndIdleCommands) {
     EXPECT_TRUE(action("Play")->isEnabled());
     EXPECT_FALSE(action("Quit")->isEnabled());
     for (int line = 1; line <= 5; ++line) EXPECT_TRUE(principal->infoLabel(line)->text().isEmpty());
-    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(principal->markImage(n)->isHidden());
+    for (int n : BoardGrid::buttons()) EXPECT_TRUE(principal->markImage(n)->isHidden());
 }
 
 // The hidden menu, entry by entry in its order: the key of each and, between games,
@@ -123,7 +124,7 @@ TEST_F(PrincipalWindowTest, ScreenReadersFindNamesAndTheInfoLinesText) {
         return ai ? ai->text(kind) : QString();
     };
     std::vector<QWidget*> parts;
-    for (int n = 1; n <= 9; ++n) parts.push_back(principal->buttonImage(n));
+    for (int n : BoardGrid::buttons()) parts.push_back(principal->buttonImage(n));
     for (int n = 1; n <= 8; ++n) parts.push_back(principal->controlImage(n));
     for (int n = 1; n <= 3; ++n)
         parts.push_back(principal->findChild<QWidget*>(QStringLiteral("Icon%1Image").arg(n)));

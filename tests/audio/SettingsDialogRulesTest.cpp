@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "BoardGrid.h"
 #include "ConfigTestDir.h"
 #include "DialogDriver.h"
 #include "FakeMusicPlayer.h"
@@ -72,7 +73,7 @@ struct GeneralDialog {
     }
     void provide() {}
     void change() {
-        for (int n = 1; n <= 9; ++n) form.buttonCheckBox(n)->setChecked(n >= 8);
+        for (int n : BoardGrid::buttons()) form.buttonCheckBox(n)->setChecked(n >= 8);
         for (const char* name : {"TimeCheckBox", "AltSeqModeCheckBox", "MusicCheckBox"})
             form.findChild<QCheckBox*>(QLatin1String(name))->setChecked(true);
         form.findChild<QScrollBar*>(QStringLiteral("ScrollBar"))->setValue(6);
@@ -177,7 +178,7 @@ struct SoundsDialog : SelectionDialogBase<SoundsDialog> {
     void expectNothingChosen() const {
         EXPECT_FALSE(form.SomeSelected());
         EXPECT_TRUE(form.selectedScheme().isEmpty());
-        for (int n = 1; n <= 9; ++n) EXPECT_FALSE(form.previewButton(n)->isEnabled()) << n;
+        for (int n : BoardGrid::buttons()) EXPECT_FALSE(form.previewButton(n)->isEnabled()) << n;
     }
     void preview(const QString& name) const {
         form.previewButton(2)->click();

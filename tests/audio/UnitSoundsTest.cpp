@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "BoardGrid.h"
 #include "ConfigTestDir.h"
 #include "DialogDriver.h"
 #include "MediaFiles.h"
@@ -54,7 +55,7 @@ protected:
     }
 
     bool previewsEnabled(bool enabled) const {
-        for (int n = 1; n <= 9; ++n)
+        for (int n : BoardGrid::buttons())
             if (form.previewButton(n)->isEnabled() != enabled) return false;
         return true;
     }
@@ -133,9 +134,9 @@ TEST_F(SoundsDialogTest, EveryPreviewButtonPlaysItsOwnWave) {
     scheme(QStringLiteral("Bells"));
     showForm();
     select(QStringLiteral("Bells"));
-    for (int n = 1; n <= 9; ++n) form.previewButton(n)->click();
+    for (int n : BoardGrid::buttons()) form.previewButton(n)->click();
     QStringList expected;
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         expected << path(QStringLiteral("Bells"), QStringLiteral("Sound%1.wav").arg(n));
     EXPECT_EQ(wave.files, expected);
 }

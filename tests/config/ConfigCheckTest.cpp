@@ -70,7 +70,8 @@ TEST(ConfigCheckProblems, DelayAboveRangeAndOddButtonFlags) {
 }
 
 TEST(ConfigCheckSafe, FewerThanTwoButtonsTurnsAllNineOn) {
-    for (auto flags : {std::array<std::uint8_t, 9>{}, std::array<std::uint8_t, 9>{0, 0, 1}}) {
+    using Flags = decltype(ConfigRecord::ButtonEnabled);
+    for (auto flags : {Flags{}, Flags{0, 0, 1}}) {
         ConfigRecord rec = ConfigTestDir::sample();
         rec.ButtonEnabled = flags;
         const ConfigRecord safe = ConfigCheck::makeSafe(rec);
@@ -87,7 +88,7 @@ TEST(ConfigCheckSafe, FlagsOtherThanOneAreOff) {
     rec.PlaySounds = 5;
     rec.PlayMusic = 6;
     const ConfigRecord safe = ConfigCheck::makeSafe(rec);
-    const std::array<std::uint8_t, 9> expected = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    const decltype(ConfigRecord::ButtonEnabled) expected = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(safe.ButtonEnabled, expected);
     EXPECT_FALSE(safe.buttonEnabled(3));
     EXPECT_EQ(safe.PlayerTime, 0);

@@ -3,6 +3,8 @@
 // settings dialogs share are in tests/audio/SettingsDialogRulesTest.cpp.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "BoardGrid.h"
 #include "ConfigFileOps.h"
 #include "ConfigTestDir.h"
 #include "ModalBoxCloser.h"
@@ -42,7 +45,7 @@ protected:
     QString labelText(const char* name) const { return child<QLabel>(QLatin1String(name))->text(); }
 
     void tickOnly(std::initializer_list<int> buttons) {
-        for (int n = 1; n <= 9; ++n) form.buttonCheckBox(n)->setChecked(false);
+        for (int n : BoardGrid::buttons()) form.buttonCheckBox(n)->setChecked(false);
         for (int n : buttons) form.buttonCheckBox(n)->setChecked(true);
     }
 
@@ -75,12 +78,13 @@ TEST_F(GeneralTest, WindowHasItsSizeAndCaption) {
 }
 
 TEST_F(GeneralTest, CheckBoxesAreLaidOutLikeTheBoard) {
-    const int lefts[] = {33, 49, 65};
-    for (int n = 1; n <= 9; ++n) {
+    const std::pair<int, QPoint> topLeft[] = {{7, {33, 47}}, {8, {49, 47}}, {9, {65, 47}},  //
+                                              {4, {33, 63}}, {5, {49, 63}}, {6, {65, 63}},  //
+                                              {1, {33, 79}}, {2, {49, 79}}, {3, {65, 79}}};
+    for (const auto& [n, at] : topLeft) {
         QCheckBox* cb = child<QCheckBox>(QStringLiteral("CheckBox%1").arg(n));
         ASSERT_EQ(cb, form.buttonCheckBox(n));
-        const int top = n >= 7 ? 47 : n >= 4 ? 63 : 79;
-        EXPECT_EQ(cb->geometry(), QRect(lefts[(n - 1) % 3], top, 17, 17)) << n;
+        EXPECT_EQ(cb->geometry(), QRect(at, QSize(17, 17))) << n;
         EXPECT_TRUE(cb->text().isEmpty());
     }
 }
@@ -142,7 +146,7 @@ TEST_F(GeneralTest, EveryInputIsNamedByItsLabel) {
         w = nextTabStop(w);
     } while (w != first);
     EXPECT_EQ(first, form.buttonCheckBox(1));
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         EXPECT_EQ(name(form.buttonCheckBox(n)), QStringLiteral("Button %1").arg(n));
         EXPECT_TRUE(form.buttonCheckBox(n)->text().isEmpty());
     }
@@ -161,8 +165,9 @@ TEST_F(GeneralTest, ShowingFillsEveryControlFromTheFile) {
     rec.PlaySounds = 0;
     rec.PlayMusic = 1;
     showWith(rec);
-    for (int n = 1; n <= 9; ++n)
-        EXPECT_EQ(form.buttonCheckBox(n)->isChecked(), rec.ButtonEnabled[n - 1] == 1) << n;
+    for (int n : BoardGrid::buttons())
+        EXPECT_EQ(form.buttonCheckBox(n)->isChecked(), rec.ButtonEnabled[BoardGrid::index(n)] == 1)
+            << n;
     EXPECT_TRUE(box("TimeCheckBox")->isChecked());
     EXPECT_TRUE(box("AltSeqModeCheckBox")->isChecked());
     EXPECT_FALSE(box("SoundsCheckBox")->isChecked());

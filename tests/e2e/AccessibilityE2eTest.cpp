@@ -6,6 +6,7 @@
 #include "AtspiBus.h"
 #include "AtspiEventLog.h"
 #include "AtspiNode.h"
+#include "BoardGrid.h"
 #include "GameFixture.h"
 
 namespace {
@@ -82,11 +83,11 @@ protected:
     }
     int respondingBoardButtons() {
         int count = 0;
-        for (int n = 1; n <= 9; ++n) count += enabled(board(n)) ? 1 : 0;
+        for (int n : BoardGrid::buttons()) count += enabled(board(n)) ? 1 : 0;
         return count;
     }
     int boardNumber(const QString& path) {
-        for (int n = 1; n <= 9; ++n)
+        for (int n : BoardGrid::buttons())
             if (board(n).path() == path) return n;
         return 0;
     }
@@ -112,7 +113,7 @@ AtspiEventLog* AccessibilityE2eTest::enabling = nullptr;
 TEST_F(AccessibilityE2eTest, AGamePlayedThroughTheAccessibilityBus) {
     ASSERT_NO_FATAL_FAILURE(startAndFindButtons());
     QStringList names = kControls + kIcons;
-    for (int n = 1; n <= 9; ++n) names << QStringLiteral("Button %1").arg(n);
+    for (int n : BoardGrid::buttons()) names << QStringLiteral("Button %1").arg(n);
     for (const QString& name : names) {
         ASSERT_EQ(buttons.count(name), 1u) << name.toStdString() << " among " << buttonNames();
         EXPECT_TRUE(button(name).actions().contains(kPress)) << name.toStdString();
@@ -210,7 +211,7 @@ TEST_F(AccessibilityE2eTest, TheRulesDialogNamesEveryInput) {
         }
         return !focused.isNull();
     })) << "nothing has the focus";
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         EXPECT_TRUE(boxes.contains(QStringLiteral("Button %1").arg(n))) << n;
     EXPECT_EQ(boxes.size(), 13);
     EXPECT_FALSE(boxes.contains(QString()));

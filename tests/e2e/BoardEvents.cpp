@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BoardGrid.h"
 #include "Wait.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool BoardEvents::follow(qint64 pid, int timeoutMs) {
             sender_ = app_.busName();
             board_.clear();
             for (const AtspiNode& node : app_.descendants())
-                for (int n = 1; n <= 9; ++n)
+                for (int n : BoardGrid::buttons())
                     if (node.role() == ATSPI_ROLE_PUSH_BUTTON &&
                         node.name() == QStringLiteral("Button %1").arg(n))
                         board_[node.path()] = n;

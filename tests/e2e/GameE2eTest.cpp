@@ -2,6 +2,7 @@
 // hears it and answers with keypad keys, as a player would.
 #include <iostream>
 
+#include "BoardGrid.h"
 #include "GameFixture.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(GameE2eTest, CorrectRoundsThenAWrongPressMakesARecord) {
 // so several keys are held.
 TEST_F(GameE2eTest, KeysHeldThroughTheServersRepeatAreOnePressEach) {
     constexpr int holdMs = 2000;
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         const auto repeatDelay = x.keyRepeatDelayMs(QStringLiteral("KP_%1").arg(n));
         ASSERT_TRUE(repeatDelay) << "the X server does not repeat keypad " << n;
         ASSERT_LT(*repeatDelay, holdMs / 2) << "too few repeats within a hold";

@@ -4,12 +4,13 @@
 #include <QStringList>
 
 #include "AppDirConfig.h"
+#include "BoardGrid.h"
 #include "SettledPicture.h"
 
 namespace {
 // Board buttons 1..9 as on the keypad: 7 8 9 on top.
-const QPoint kButtonPos[9] = {{32, 224},  {112, 224}, {192, 224}, {32, 144}, {112, 144},
-                              {192, 144}, {32, 64},   {112, 64},  {192, 64}};
+const QPoint kButtonPos[] = {{32, 224},  {112, 224}, {192, 224}, {32, 144}, {112, 144},
+                             {192, 144}, {32, 64},   {112, 64},  {192, 64}};
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
@@ -69,8 +70,8 @@ QByteArray GameFixture::config() const {
 std::vector<int> GameFixture::changedButtons(const QImage& shot) const {
     std::vector<int> changed;
     if (shot.size() != idle.size()) return changed;
-    for (int n = 1; n <= 9; ++n) {
-        const QPoint o = kButtonPos[n - 1];
+    for (int n : BoardGrid::buttons()) {
+        const QPoint o = kButtonPos[BoardGrid::index(n)];
         int differing = 0;
         for (int dy = 4; dy < 60; dy += 4)
             for (int dx = 4; dx < 60; dx += 4)

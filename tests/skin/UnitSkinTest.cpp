@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "BoardGrid.h"
 #include "ConfigTestDir.h"
 #include "ModalBoxCloser.h"
 #include "RecordingWave.h"
@@ -26,7 +27,7 @@ const QString kBrokenSkin = QStringLiteral(
 
 QStringList previewNames() {
     QStringList names{QStringLiteral("BackGround")};
-    for (int n = 1; n <= 9; ++n) names << QStringLiteral("Button%1").arg(n);
+    for (int n : BoardGrid::buttons()) names << QStringLiteral("Button%1").arg(n);
     for (int n = 1; n <= 3; ++n) names << QStringLiteral("Icon%1").arg(n);
     for (int n = 1; n <= 8; ++n) names << QStringLiteral("Control%1").arg(n);
     return names;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BoardGrid.h"
 #include "ConfigRecord.h"
 #include "ToolRun.h"
 
@@ -21,7 +22,8 @@ TEST(ShippedConfig, HasTheStatedDefaults) {
     const QByteArray bytes = ToolRun::readAll(configPath(d));
     ASSERT_EQ(bytes.size(), kConfigRecordSize);
     const ConfigRecord r = ConfigRecord::decode(bytes);
-    for (int n = 1; n <= 9; ++n) EXPECT_EQ(r.ButtonEnabled[n - 1], 1) << "button " << n;
+    for (int n : BoardGrid::buttons())
+        EXPECT_EQ(r.ButtonEnabled[BoardGrid::index(n)], 1) << "button " << n;
     EXPECT_EQ(r.PlayerTime, 0);
     EXPECT_EQ(r.MistakesAllowed, 3);
     EXPECT_EQ(r.AltSeqMode, 0);

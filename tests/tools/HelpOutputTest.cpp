@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "AppDirFixture.h"
+#include "BoardGrid.h"
 
 class HelpPage : public AppDirFixture {
 protected:
@@ -15,7 +16,7 @@ TEST_F(HelpPage, NamesEverySkinFile) {
     ASSERT_FALSE(h.isEmpty());
     QStringList names{"Background.bmp", "WrongButton.ico", "RightButton.ico", "TimeOver.ico",
                       "Labels.txt"};
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         names << QStringLiteral("Button%1Up.bmp").arg(n)
               << QStringLiteral("Button%1Down.bmp").arg(n);
     for (int n = 1; n <= 8; ++n)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include "BoardGrid.h"
 #include "BoardLayout.h"
 #include "IcoWriter.h"
 #include "SkinFiles.h"
@@ -114,7 +115,7 @@ TEST(SkinFiles, ListsFortyFiveDistinctFiles) {
 TEST(SkinPainter, ButtonCornersMatchTheSocketInTheBackground) {
     const SkinPainter painter(SkinTheme::classic());
     const QImage bg = painter.background();
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         const QImage up = painter.boardButton(n, false);
         const QRect r = BoardLayout::button(n);
         EXPECT_EQ(up.pixel(0, 0), bg.pixel(r.topLeft())) << n;

@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include "AppDirFixture.h"
+#include "BoardGrid.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Expected {
 // Written out here rather than taken from the tool, so a slip there shows up.
 std::vector<Expected> expectedFiles(const QString& ext) {
     std::vector<Expected> out{{"Background." + ext, {456, 352}}};
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         out.push_back({QStringLiteral("Button%1Up.").arg(n) + ext, {64, 64}});
         out.push_back({QStringLiteral("Button%1Down.").arg(n) + ext, {64, 64}});
     }
@@ -92,7 +93,7 @@ TEST_F(ShippedSkins, LabelsFileStartsWithAColourLetterAndStyle) {
 TEST_F(ShippedSkins, LitButtonIsBrighterThanTheButtonAtRest) {
     for (const QString& skin : {QStringLiteral("Default Skin"), QStringLiteral("Midnight")}) {
         const QString ext = skin == "Midnight" ? "jpg" : "bmp";
-        for (int n = 1; n <= 9; ++n) {
+        for (int n : BoardGrid::buttons()) {
             const double up = meanLuma(load(skin, QStringLiteral("Button%1Up.").arg(n) + ext));
             const double down = meanLuma(load(skin, QStringLiteral("Button%1Down.").arg(n) + ext));
             EXPECT_GT(down, up + 20) << skin.toStdString() << " button " << n;
@@ -101,8 +102,8 @@ TEST_F(ShippedSkins, LitButtonIsBrighterThanTheButtonAtRest) {
 }
 
 TEST_F(ShippedSkins, BoardButtonsDifferFromEachOther) {
-    for (int a = 1; a <= 9; ++a)
-        for (int b = a + 1; b <= 9; ++b)
+    for (int a : BoardGrid::buttons())
+        for (int b = a + 1; BoardGrid::contains(b); ++b)
             EXPECT_NE(read(QStringLiteral("Skins/Default Skin/Button%1Up.bmp").arg(a)),
                       read(QStringLiteral("Skins/Default Skin/Button%1Up.bmp").arg(b)));
 }

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "AppDirFixture.h"
+#include "BoardGrid.h"
 #include "MediaParse.h"
 
 namespace {
 
 QStringList schemeFiles() {
     QStringList out{"Click.wav", "Mistake.wav", "TimeOver.wav"};
-    for (int n = 1; n <= 9; ++n) out << QStringLiteral("Sound%1.wav").arg(n);
+    for (int n : BoardGrid::buttons()) out << QStringLiteral("Sound%1.wav").arg(n);
     return out;
 }
 
@@ -48,7 +49,7 @@ TEST_F(ShippedSounds, EveryWaveIsMonoPcm16WithAConsistentHeader) {
 
 TEST_F(ShippedSounds, BoardSoundsLastAboutAThirdOfASecond) {
     for (const QString& scheme : kSchemes)
-        for (int n = 1; n <= 9; ++n) {
+        for (int n : BoardGrid::buttons()) {
             const WaveInfo w =
                 MediaParse::wave(read(QStringLiteral("Sounds/%1/Sound%2.wav").arg(scheme).arg(n)));
             EXPECT_GE(w.seconds(), 0.25);
@@ -59,7 +60,7 @@ TEST_F(ShippedSounds, BoardSoundsLastAboutAThirdOfASecond) {
 TEST_F(ShippedSounds, NineBoardSoundsHaveDistinctRisingPitches) {
     for (const QString& scheme : kSchemes) {
         std::vector<double> pitch;
-        for (int n = 1; n <= 9; ++n) {
+        for (int n : BoardGrid::buttons()) {
             const WaveInfo w =
                 MediaParse::wave(read(QStringLiteral("Sounds/%1/Sound%2.wav").arg(scheme).arg(n)));
             pitch.push_back(MediaParse::zeroCrossingPitch(w, 0.03, 0.2));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "BoardGrid.h"
 #include "FileSink.h"
 #include "SkinTheme.h"
 #include "SoundDesign.h"
@@ -43,13 +44,13 @@ QLinearGradient gold(double top, double height) {
 void EmbeddedArt::miniBoard(QPainter& p, const QRectF& box, int litCell) {
     const auto colours = SkinTheme::classic().buttons;
     const double gap = box.width() * 0.08;
-    const double cell = (box.width() - 2 * gap) / 3.0;
+    const double cell = (box.width() - (BoardGrid::kColumns - 1) * gap) / BoardGrid::kColumns;
     const double radius = cell * 0.22;
     p.setPen(Qt::NoPen);
-    for (int n = 1; n <= 9; ++n) {
-        const int col = (n - 1) % 3, row = 2 - (n - 1) / 3;
-        const QRectF r(box.left() + col * (cell + gap), box.top() + row * (cell + gap), cell, cell);
-        const QColor c = colours[static_cast<size_t>(n - 1)];
+    for (int n : BoardGrid::buttons()) {
+        const QRectF r(box.left() + BoardGrid::column(n) * (cell + gap),
+                       box.top() + BoardGrid::row(n) * (cell + gap), cell, cell);
+        const QColor c = colours[BoardGrid::index(n)];
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         const bool lit = n == litCell;
         g.setColorAt(0, lit ? QColor(255, 255, 235) : c.lighter(125));

@@ -1,5 +1,6 @@
 #include "SkinFiles.h"
 
+#include "BoardGrid.h"
 #include "BoardLayout.h"
 
 QString SkinFiles::markName(int n) {
@@ -20,7 +21,7 @@ std::vector<SkinFile> SkinFiles::list(const QString& ext) {
                 {QStringLiteral("%1%2Down.%3").arg(stem).arg(n).arg(ext), kind, n, true, size});
         }
     };
-    pair(QStringLiteral("Button"), K::Button, 9, BoardLayout::kButton);
+    pair(QStringLiteral("Button"), K::Button, BoardGrid::kButtons, BoardLayout::kButton);
     pair(QStringLiteral("Control"), K::Control, 8, BoardLayout::kControl);
     pair(QStringLiteral("Icon"), K::Icon, 3, BoardLayout::kIcon);
     for (int n = 1; n <= 3; ++n)

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "BoardGrid.h"
 #include "BoardLayout.h"
 #include "SkinSymbols.h"
 #include "StrokeFont.h"
@@ -90,7 +91,7 @@ void SkinPainter::paintTitleBar(QPainter& p) const {
 
 void SkinPainter::paintBoard(QPainter& p) const {
     bevelPlate(p, QRectF(18, 50, 252, 252), theme_.plate, theme_.plateEdge, 18);
-    for (int n = 1; n <= 9; ++n) {
+    for (int n : BoardGrid::buttons()) {
         const QRect r = BoardLayout::button(n);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 110));
@@ -123,7 +124,7 @@ QImage SkinPainter::boardButton(int n, bool down) const {
     QImage img = canvas(BoardLayout::kButton, theme_.well);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = theme_.buttons[static_cast<size_t>(n - 1)];
+    const QColor c = theme_.buttons[BoardGrid::index(n)];
     if (theme_.roundButtons)
         paintRoundButton(p, c, down);
     else

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include "BoardGrid.h"
+
 struct SkinTheme {
     QString folder;     // name under Skins
     QByteArray format;  // "bmp" or "jpg": the skin extension
@@ -18,7 +20,7 @@ struct SkinTheme {
     QColor well;              // the socket behind each board button
     QColor infoPanel, infoLine;
     QColor controlFace, controlSymbol, controlLit;
-    std::array<QColor, 9> buttons;  // board button 1..9
+    std::array<QColor, BoardGrid::kButtons> buttons;  // board button 1 first
 
     static SkinTheme classic();
     static SkinTheme midnight();

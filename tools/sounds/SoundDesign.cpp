@@ -1,6 +1,7 @@
 #include "SoundDesign.h"
 
 #include "AppDirLayout.h"
+#include "BoardGrid.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ std::vector<float> fallingBells(const Synth& synth, const ToneShape& shape) {
 SoundScheme buildScheme(const QString& name, const Synth& synth, const std::vector<int>& notes,
                         const ToneShape& shape) {
     SoundScheme scheme{name, {}};
-    for (int n = 1; n <= 9; ++n)
+    for (int n : BoardGrid::buttons())
         scheme.files.push_back(
-            {buttonSound(n), boardSound(synth, notes[static_cast<size_t>(n - 1)], shape)});
+            {buttonSound(n), boardSound(synth, notes[BoardGrid::index(n)], shape)});
     return scheme;
 }
 
