@@ -23,6 +23,8 @@
 
 namespace {
 
+const QString kCannotPlay = QStringLiteral("The file cannot be played.");
+
 class MusicDialogTest : public ::testing::Test {
 protected:
     MusicDialogTest() : form(wave, dir.path(), makePlayer()) { configure(1); }
@@ -57,6 +59,14 @@ protected:
         form.hide();
         form.show();
         log.clear();
+    }
+
+    // A piece the player refuses to open, chosen in a fresh showing.
+    void selectBrokenPiece() {
+        music(QStringLiteral("Broken.mid"));
+        fake->openError = kCannotPlay;
+        showForm();
+        select(QStringLiteral("Broken.mid"));
     }
 
     QStringList listed() const { return DialogDriver::listed(list()); }
@@ -257,12 +267,9 @@ TEST_F(MusicDialogTest, CancelBeforeAnyChoiceLeavesThePlayerAlone) {
 // --- failures ---
 
 TEST_F(MusicDialogTest, FailedOpenShowsItsErrorOnceAndClosingShowsNoSecond) {
-    music(QStringLiteral("Broken.mid"));
-    fake->openError = QStringLiteral("The file cannot be played.");
-    showForm();
     ModalBoxCloser closer;
-    select(QStringLiteral("Broken.mid"));
-    ASSERT_EQ(closer.texts(), QStringList{QStringLiteral("The file cannot be played.")});
+    selectBrokenPiece();
+    ASSERT_EQ(closer.texts(), QStringList{kCannotPlay});
     EXPECT_EQ(closer.boxes.first().icon, QMessageBox::Critical);
     EXPECT_EQ(closer.boxes.first().title, QStringLiteral("Zelto 2000"));
     EXPECT_EQ(buttons(), QStringLiteral("P--")) << "switched before the open";
@@ -271,37 +278,21 @@ TEST_F(MusicDialogTest, FailedOpenShowsItsErrorOnceAndClosingShowsNoSecond) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(MusicDialogTest, PlayAfterAFailedOpenReportsNoMciDeviceOpen) {
-    music(QStringLiteral("Broken.mid"));
-    fake->openError = QStringLiteral("The file cannot be played.");
-    showForm();
+// Play and Stop each report the closed device once; the buttons stay as they were.
+TEST_F(MusicDialogTest, PlayAndStopAfterAFailedOpenEachReportNoMciDeviceOpen) {
     ModalBoxCloser closer;
-    select(QStringLiteral("Broken.mid"));
+    selectBrokenPiece();
     form.playButton()->click();
-    EXPECT_EQ(closer.texts(), (QStringList{QStringLiteral("The file cannot be played."),
-                                           QStringLiteral("No MCI device open")}));
-}
-
-TEST_F(MusicDialogTest, StopAfterAFailedPlayReportsNoMciDeviceOpenOnce) {
-    music(QStringLiteral("Broken.mid"));
-    fake->openError = QStringLiteral("The file cannot be played.");
-    showForm();
-    ModalBoxCloser closer;
-    select(QStringLiteral("Broken.mid"));
-    form.playButton()->click();
+    EXPECT_EQ(closer.texts(), (QStringList{kCannotPlay, QStringLiteral("No MCI device open")}));
     form.stopButton()->click();
-    EXPECT_EQ(closer.texts(), (QStringList{QStringLiteral("The file cannot be played."),
-                                           QStringLiteral("No MCI device open"),
+    EXPECT_EQ(closer.texts(), (QStringList{kCannotPlay, QStringLiteral("No MCI device open"),
                                            QStringLiteral("No MCI device open")}));
     EXPECT_EQ(buttons(), QStringLiteral("P--"));
 }
 
 TEST_F(MusicDialogTest, OkAfterAFailedOpenStoresTheChoiceWithoutASecondError) {
-    music(QStringLiteral("Broken.mid"));
-    fake->openError = QStringLiteral("The file cannot be played.");
-    showForm();
     ModalBoxCloser closer;
-    select(QStringLiteral("Broken.mid"));
+    selectBrokenPiece();
     ok()->click();
     EXPECT_EQ(closer.boxes.size(), 1);
     EXPECT_EQ(form.result(), QDialog::Accepted);
