@@ -17,6 +17,7 @@
 #include "FirstBufferClock.h"
 #include "MixerDevice.h"
 #include "MixerWaveOutput.h"
+#include "Wait.h"
 
 namespace {
 // Two hours of 8 kHz 8-bit mono: 57.6 MB, just under the file size the voice accepts.
@@ -112,8 +113,11 @@ int main(int argc, char* argv[]) {
     const double heldMs = held.nsecsElapsed() / 1e6;
     QElapsedTimer sounding;
     sounding.start();
-    while (Mix_Playing(MixerDevice::kVoiceChannel) == 0 && sounding.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!waitUntil([] { return Mix_Playing(MixerDevice::kVoiceChannel) != 0; }, 60000, 1,
+                   Events::Processed)) {
+        std::fprintf(stderr, "the two-hour wave never sounded\n");
+        return 1;
+    }
     const double toSoundMs = heldMs + sounding.nsecsElapsed() / 1e6;
     const auto [after, peak] = residentMb();
     std::printf(

@@ -42,11 +42,6 @@ void becomeAndDieWithParent(const Account& account) {
     ChildProcess::dieWithParent();
 }
 
-QString readText(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
-}
-
 QString firstEntry(const QString& dir, const QString& pattern) {
     const QStringList found = QDir(dir).entryList({pattern}, QDir::System | QDir::Files);
     for (const QString& name : found)
@@ -180,9 +175,7 @@ bool SwaySession::launchGame(const QString& binary, const QString& appDir) {
 }
 
 std::optional<QByteArray> SwaySession::run(const QString& program, const QStringList& args) const {
-    ChildProcess p;
-    p.setProcessEnvironment(clientEnv());
-    return programOutput(p, program, args, 10000);
+    return programOutput(clientEnv(), program, args, 10000);
 }
 
 std::vector<SwaySession::Window> SwaySession::windows() const {

@@ -55,12 +55,10 @@ std::vector<WestonSession::Window> parseSceneGraph(const QString& text) {
     return found;
 }
 
-std::optional<QByteArray> run(const QString& program, const QStringList& args,
-                              const QProcessEnvironment& env) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setStandardErrorFile(QProcess::nullDevice());
-    return programOutput(p, program, args, 10000);
+// What the shell shows, as weston-debug prints it.
+std::optional<QByteArray> sceneGraph(const QProcessEnvironment& env) {
+    return programOutput(env, QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")},
+                         10000);
 }
 }  // namespace
 
@@ -118,8 +116,7 @@ bool WestonSession::startWeston() {
     // Up once the shell has put the background under the windows to come.
     return weston_.waitWhileRunning(
         [this] {
-            const auto graph =
-                run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, clientEnv());
+            const auto graph = sceneGraph(clientEnv());
             return graph && graph->contains("background for output");
         },
         15000);
@@ -135,8 +132,7 @@ QString WestonSession::westonWindow() const {
 }
 
 QString WestonSession::log() const {
-    QFile f(work_.filePath(QStringLiteral("weston.log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    return readText(work_.filePath(QStringLiteral("weston.log")));
 }
 
 QProcessEnvironment WestonSession::clientEnv() const {
@@ -161,8 +157,7 @@ bool WestonSession::launchClient(const QString& program) {
 }
 
 std::vector<WestonSession::Window> WestonSession::windows() const {
-    const auto graph =
-        run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, clientEnv());
+    const auto graph = sceneGraph(clientEnv());
     return graph ? parseSceneGraph(QString::fromUtf8(*graph)) : std::vector<Window>();
 }
 

@@ -75,7 +75,6 @@ protected:
         ASSERT_TRUE(editAppDirConfig(appDir, [](ConfigRecord& rec) {
             rec.PlayerTime = 0;
             rec.PlayMusic = 0;
-            rec.Delay = 1000;
         }));
     }
 
@@ -196,9 +195,8 @@ protected:
         weston.click(client + dialog.cancel);
     }
 
-    // The turn line says "PC turn" while the first step plays, then "Your turn".
-    // Read from the game's accessibility events, which queue: a slow screenshot cannot
-    // miss the computer's turn, however short it is.
+    // The computer's round played and the player's turn begun, read from the game's accessibility
+    // events, which queue: a slow screenshot cannot miss the computer's turn, however short it is.
     bool waitForPlayersTurn() { return board.playersTurnWithin(WestonSession::kPatienceMs); }
 
     WestonSession weston;

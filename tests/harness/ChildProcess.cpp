@@ -39,9 +39,7 @@ std::optional<int> ChildProcess::waitForExit(int timeoutMs) {
 
 bool ChildProcess::waitWhileRunning(const std::function<bool()>& condition, int timeoutMs,
                                     int stepMs) const {
-    bool held = false;
-    waitUntil([&] { return (held = condition()) || !running(); }, timeoutMs, stepMs);
-    return held;
+    return waitWhileAlive([this] { return running(); }, condition, timeoutMs, stepMs);
 }
 
 QString ChildProcess::firstLine(int timeoutMs) {

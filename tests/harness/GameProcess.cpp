@@ -1,6 +1,6 @@
 #include "GameProcess.h"
 
-#include <QFile>
+#include "ProgramOutput.h"
 
 bool GameProcess::launch(const QString& binary, const QString& appDir,
                          QProcessEnvironment sessionEnv, const QString& logDir) {
@@ -18,6 +18,5 @@ bool GameProcess::launch(const QString& binary, const QString& appDir,
 }
 
 QString GameProcess::log(const QString& name) const {
-    QFile f(logDir_ + QLatin1Char('/') + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    return readText(logDir_ + QLatin1Char('/') + name);
 }

@@ -1,16 +1,22 @@
 #pragma once
-// A helper program run to its end for what it prints: a compositor's or a sound server's
-// own client.
+// A helper program run to its end for what it prints (a compositor's or a sound server's
+// own client), and the logs the programs under test leave.
 #include <optional>
 
 #include <QByteArray>
-#include <QProcess>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QStringList>
 
-// Starts `program` in `process`, set up by the caller, and returns its standard output,
-// or nothing when it failed or did not end within `timeoutMs`.
-inline std::optional<QByteArray> programOutput(QProcess& process, const QString& program,
-                                               const QStringList& args, int timeoutMs) {
+#include "ChildProcess.h"
+
+// Runs `program` in `env` and returns its standard output, or nothing when it failed or
+// did not end within `timeoutMs`. It dies with the test, like every program a test starts.
+inline std::optional<QByteArray> programOutput(const QProcessEnvironment& env,
+                                               const QString& program, const QStringList& args,
+                                               int timeoutMs) {
+    ChildProcess process;
+    process.setProcessEnvironment(env);
     process.start(program, args);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -20,4 +26,10 @@ inline std::optional<QByteArray> programOutput(QProcess& process, const QString&
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
+}
+
+// A log file's text; empty when it cannot be read.
+inline QString readText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }

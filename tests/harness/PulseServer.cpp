@@ -128,9 +128,7 @@ bool PulseServer::stopSessionManager() {
 }
 
 bool PulseServer::waitWhileRunning(const std::function<bool()>& ready, int timeoutMs) const {
-    bool held = false;
-    waitUntil([&] { return !running() || (held = ready()); }, timeoutMs, 50);
-    return held;
+    return waitWhileAlive([this] { return running(); }, ready, timeoutMs);
 }
 
 void PulseServer::stop() {
@@ -151,9 +149,7 @@ std::optional<QString> PulseServer::pactl(const QStringList& args) const {
 }
 
 std::optional<QString> PulseServer::run(const QString& program, const QStringList& args) const {
-    ChildProcess p;
-    p.setProcessEnvironment(clientEnvironment());
-    const auto output = programOutput(p, program, args, 3000);
+    const auto output = programOutput(clientEnvironment(), program, args, 3000);
     if (!output) return std::nullopt;
     return QString::fromLocal8Bit(*output);
 }

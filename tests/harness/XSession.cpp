@@ -14,7 +14,7 @@
 XSession::XSession() = default;
 
 XSession::~XSession() {
-    // The game goes before its server.
+    // The game ends before its application folder is removed.
     game_.stop();
     for (const QString& dir : tempDirs_) QDir(dir).removeRecursively();
 }
@@ -63,9 +63,7 @@ QString XSession::makeAppDir(const QString& sourceAppDir) {
 
 // Given up on, a busy machine's slow helper would be killed before its input went.
 std::optional<QByteArray> XSession::run(const QString& program, const QStringList& args) const {
-    QProcess p;
-    p.setProcessEnvironment(env());
-    return programOutput(p, program, args, kPatienceMs);
+    return programOutput(env(), program, args, kPatienceMs);
 }
 
 QString XSession::xdotoolOutput(const QStringList& args) const {

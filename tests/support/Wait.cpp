@@ -19,3 +19,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs
         }
     }
 }
+
+bool waitWhileAlive(const std::function<bool()>& alive, const std::function<bool()>& condition,
+                    int timeoutMs, int stepMs) {
+    bool held = false;
+    waitUntil([&] { return (held = condition()) || !alive(); }, timeoutMs, stepMs);
+    return held;
+}

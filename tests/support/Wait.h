@@ -9,3 +9,8 @@ enum class Events { Held, Processed };
 // meanwhile, for what arrives through queued signals.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs = 20,
                Events events = Events::Held);
+
+// The same while `alive` holds: false at once when it stops holding, such as when the
+// program that was to bring the condition about has ended.
+bool waitWhileAlive(const std::function<bool()>& alive, const std::function<bool()>& condition,
+                    int timeoutMs, int stepMs = 50);
