@@ -12,7 +12,7 @@ using S = PrincipalSession;
 constexpr int kNoKey = 0;
 constexpr int kNone = 0;
 
-constexpr std::array<Command, 11> kCommands = {{
+constexpr std::array<Command, Command::kCount> kCommands = {{
     {Id::Play, "Play", Qt::Key_F2, 1, kNone, "Begin a new game", Answers::BetweenGames,
      &S::PlayClick},
     {Id::Quit, "Quit", Qt::Key_F3, 2, kNone, "Abort current game", Answers::DuringAGame,
@@ -41,6 +41,14 @@ constexpr bool inIdOrder() {
     return true;
 }
 static_assert(inIdOrder());
+
+// The command a control or title icon (`slot`) numbered n runs.
+const Command* runBy(int Command::*slot, int n) {
+    if (n == kNone) return nullptr;
+    for (const Command& command : kCommands)
+        if (command.*slot == n) return &command;
+    return nullptr;
+}
 }  // namespace
 
 bool Command::responds(bool playing) const {
@@ -55,7 +63,7 @@ bool Command::responds(bool playing) const {
     return true;
 }
 
-const std::array<Command, 11>& Command::all() {
+const std::array<Command, Command::kCount>& Command::all() {
     return kCommands;
 }
 
@@ -64,13 +72,9 @@ const Command& Command::of(Id id) {
 }
 
 const Command* Command::forControl(int n) {
-    for (const Command& command : kCommands)
-        if (n != kNone && command.control == n) return &command;
-    return nullptr;
+    return runBy(&Command::control, n);
 }
 
 const Command* Command::forIcon(int n) {
-    for (const Command& command : kCommands)
-        if (n != kNone && command.icon == n) return &command;
-    return nullptr;
+    return runBy(&Command::icon, n);
 }

@@ -4,6 +4,7 @@
 // state in which they answer and the session's handler. The menu, the controls, their
 // pointers, what screen readers are told and the session all read it.
 #include <array>
+#include <cstddef>
 
 class PrincipalSession;
 
@@ -34,8 +35,10 @@ struct Command {
 
     bool responds(bool playing) const;
 
+    static constexpr std::size_t kCount = std::size_t(Id::Minimize) + 1;
+
     // In the menu's order.
-    static const std::array<Command, 11>& all();
+    static const std::array<Command, kCount>& all();
     static const Command& of(Id id);
     static const Command* forControl(int n);  // null outside 1-8
     static const Command* forIcon(int n);     // null outside 1-3

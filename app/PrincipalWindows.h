@@ -1,6 +1,7 @@
 #pragma once
 // The windows the main window opens: the splash, the settings dialogs, the about box and
-// the records. They are made after it, as its children (see ProgramWindows).
+// the records. The splash comes before it; the others after it, as its children (see
+// ProgramWindows).
 class TFormGeneral;
 class TFormSkin;
 class TFormSounds;

@@ -37,7 +37,8 @@ class TFormPrincipal : public QWidget,
                        public GameApplication::KeyClaim {
     Q_OBJECT
 public:
-    // `windows` are made after this one, as its children; it opens them from FormShow on.
+    // `windows` are filled once they exist (the dialogs as this one's children); it opens
+    // them from FormShow on.
     TFormPrincipal(WaveOutput& wave, std::unique_ptr<MusicPlayer> music, const QString& appDir,
                    const PrincipalWindows& windows, QWidget* parent = nullptr);
     ~TFormPrincipal() override;

@@ -34,12 +34,14 @@ struct ConfigRecord {
     bool buttonEnabled(int n) const { return ButtonEnabled[BoardGrid::index(n)] == 1; }
     bool soundsOn() const { return PlaySounds == 1; }
     bool musicOn() const { return PlayMusic == 1; }
+    bool timeOn() const { return PlayerTime == 1; }
+    bool altSeqOn() const { return AltSeqMode == 1; }
 
     // The record category of these settings; flags count as on only when exactly 1.
     int enabledCount() const;
     int categoryButtons() const { return enabledCount(); }
-    int categoryTime() const { return PlayerTime == 1 ? 1 : 0; }
-    int categoryAlt() const { return AltSeqMode == 1 ? 1 : 0; }
+    int categoryTime() const { return timeOn() ? 1 : 0; }
+    int categoryAlt() const { return altSeqOn() ? 1 : 0; }
 
     // Index of rank r (1..10) in the tables of this record's category.
     int recordIndex(int rank) const;

@@ -149,12 +149,12 @@ void TFormGeneral::FormShow() {
 void TFormGeneral::fillControls() {
     const ConfigRecord& rec = record();
     for (int n : BoardGrid::buttons()) CheckBoxes[n]->setChecked(rec.buttonEnabled(n));
-    TimeCheckBox->setChecked(rec.PlayerTime == 1);
+    TimeCheckBox->setChecked(rec.timeOn());
     ScrollBar->setValue(rec.MistakesAllowed);
     ScrollBarChange();
     SoundsCheckBox->setChecked(rec.soundsOn());
     MusicCheckBox->setChecked(rec.musicOn());
-    AltSeqModeCheckBox->setChecked(rec.AltSeqMode == 1);
+    AltSeqModeCheckBox->setChecked(rec.altSeqOn());
     // setValue clamps an out-of-range delay to the nearest end, and Ok stores that.
     DelayScrollBar->setValue(rec.Delay);
     DelayScrollBarChange();

@@ -4,9 +4,10 @@
 #include <optional>
 
 #include <QByteArray>
-#include <QFile>
 #include <QIODevice>
 #include <QString>
+
+class QFile;
 
 namespace BoundedRead {
 

@@ -107,8 +107,7 @@ bool MixerDevice::ensureOpen() {
             const bool opened = lib && openNow(*lib, streamName_);
             if (opened) {
                 lib_ = lib;
-                musicCache_.useLibrary(*lib);
-                musicCache_.chooseSoundFont();
+                musicCache_.chooseSoundFont(*lib);
             }
             settle(opened);
             return isOpen();
@@ -155,8 +154,7 @@ void MixerDevice::runOpenJob(OpenJob& job) {
     job.opened = opened;
     if (job.owner) {
         if (opened) {
-            job.owner->musicCache_.useLibrary(*job.lib);
-            job.owner->musicCache_.chooseSoundFont();
+            job.owner->musicCache_.chooseSoundFont(*job.lib);
         }
         QMetaObject::invokeMethod(job.owner, &MixerDevice::finishOpening, Qt::QueuedConnection);
     }

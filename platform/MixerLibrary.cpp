@@ -80,7 +80,3 @@ const MixerLibrary* MixerLibrary::load() {
     });
     return loaded ? &library : nullptr;
 }
-
-const MixerLibrary& mixer() {
-    return library;
-}

@@ -41,7 +41,3 @@ struct MixerLibrary {
     // Loads the libraries on the first call, from any thread; null when they are missing.
     static const MixerLibrary* load();
 };
-
-// The loaded library. Only for code that runs once the sound device has been opened,
-// which implies a successful load().
-const MixerLibrary& mixer();

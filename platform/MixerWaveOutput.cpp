@@ -78,15 +78,17 @@ struct MixerWaveOutput::Worker {
     }
 };
 
-Mix_Chunk* MixerWaveOutput::decodeImage(const QByteArray& riffImage) {
+Mix_Chunk* MixerWaveOutput::decodeImage(const MixerLibrary& lib, const QByteArray& riffImage) {
     if (riffImage.isEmpty()) return nullptr;
-    SDL_RWops* rw =
-        mixer().RWFromConstMem(riffImage.constData(), static_cast<int>(riffImage.size()));
-    return rw ? mixer().LoadWAV_RW(rw, 1) : nullptr;
+    SDL_RWops* rw = lib.RWFromConstMem(riffImage.constData(), static_cast<int>(riffImage.size()));
+    return rw ? lib.LoadWAV_RW(rw, 1) : nullptr;
 }
 
+// Decoding needs an open device, so the library is the one that opened it.
 MixerWaveOutput::MixerWaveOutput(MixerDevice& device, Decoder decode)
-    : device_(device), decode_(std::move(decode)) {
+    : device_(device), decode_(decode ? std::move(decode) : [&device](const QByteArray& image) {
+          return decodeImage(device.library(), image);
+      }) {
     device_.addClient(*this);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's one voice on SDL_mixer: every request halts the sound that is playing and
 // starts the new one on the same channel. Decoded waves are kept until their file
-// changes, so a press never waits for the disk. A wave too long to decode within a frame
+// changes, the least recently played given up first above kCacheBytes, so a press on a
+// known wave never waits for the disk. A wave too long to decode within a frame
 // is decoded on a worker and starts when it is ready, unless a newer request came first.
 #include <functional>
 #include <map>
@@ -26,11 +27,11 @@ public:
     static constexpr qint64 kCacheBytes = qint64{32} * 1024 * 1024;
 
     // Turns a clamped RIFF image into a chunk for the open device, or null; it may run on
-    // the worker.
+    // the worker. Without one given, decodeImage with the library that opened the device.
     using Decoder = std::function<Mix_Chunk*(const QByteArray& riffImage)>;
-    static Mix_Chunk* decodeImage(const QByteArray& riffImage);
+    static Mix_Chunk* decodeImage(const MixerLibrary& lib, const QByteArray& riffImage);
 
-    explicit MixerWaveOutput(MixerDevice& device, Decoder decode = &decodeImage);
+    explicit MixerWaveOutput(MixerDevice& device, Decoder decode = {});
     ~MixerWaveOutput() override;
     MixerWaveOutput(const MixerWaveOutput&) = delete;
     MixerWaveOutput& operator=(const MixerWaveOutput&) = delete;

@@ -59,7 +59,8 @@ void MusicCache::clear() {
     kept_ = Kept{};
 }
 
-void MusicCache::chooseSoundFont() {
+void MusicCache::chooseSoundFont(const MixerLibrary& lib) {
+    lib_ = &lib;
     soundFont_ = findSoundFont(defaultSoundFonts());
     if (!soundFont_.isEmpty()) lib_->SetSoundFonts(QFile::encodeName(soundFont_).constData());
 }

@@ -28,15 +28,14 @@ public:
     void clear();
     bool holds() const { return kept_.music != nullptr; }
 
-    // The functions of the device that opened; set before anything is decoded.
-    void useLibrary(const MixerLibrary& lib) { lib_ = &lib; }
     // A piece decoded from a MIDI file's bytes, or null.
     _Mix_Music* decode(const QByteArray& bytes) const;
     void dispose(_Mix_Music* music) const;
 
-    // Hands the first installed General MIDI soundfont to the synthesizer, on every open
-    // of the device: the library's built-in path may name a file that is not installed.
-    void chooseSoundFont();
+    // On every open of the device, before anything is decoded: takes the functions of the
+    // library that opened, and hands the first installed General MIDI soundfont to its
+    // synthesizer, since the library's built-in path may name a file that is not installed.
+    void chooseSoundFont(const MixerLibrary& lib);
     // The soundfont handed over, empty when none is installed.
     const QString& soundFont() const { return soundFont_; }
     // The first installed soundfont of `candidates` (small ones first), or empty.

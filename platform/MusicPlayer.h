@@ -27,6 +27,7 @@ public:
     // Called on the user-interface thread when a play with notification ends.
     virtual void setOnNotify(std::function<void()> handler) = 0;
     // While on, a play that reaches the end goes on from the top at once, without a
-    // notification; it still ends with one when stopped, superseded or closed.
+    // notification; it still ends with one when stopped, superseded or closed, and when
+    // the piece does not advance, which closes the player.
     virtual void setLooping(bool on) = 0;
 };

@@ -4,22 +4,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include "BoundedRead.h"
 #include "WaveOutput.h"
-
-namespace {
-// Reads in pieces, so a stream that lies about what follows costs no more memory
-// than it really delivers.
-QByteArray readUpTo(QIODevice& stream, qint32 size) {
-    constexpr qint64 kPiece = qint64{64} * 1024;
-    QByteArray image;
-    while (image.size() < size) {
-        const QByteArray piece = stream.read(std::min<qint64>(kPiece, size - image.size()));
-        if (piece.isEmpty()) break;
-        image += piece;
-    }
-    return image;
-}
-}  // namespace
 
 void TWaveData::Clear() {
     bytes_.clear();
@@ -49,7 +35,8 @@ bool TWaveData::ReadData(QIODevice& stream) {
     if (size < 0 || size > kMaxSize) return false;
     // On a file or buffer the size can be checked before any memory is taken.
     if (!stream.isSequential() && size > stream.size() - stream.pos()) return false;
-    QByteArray image = readUpTo(stream, size);
+    // In pieces: a stream that lies about what follows costs only what it delivers.
+    QByteArray image = BoundedRead::upTo(stream, size);
     if (image.size() != size) return false;
     bytes_ = std::move(image);
     return true;

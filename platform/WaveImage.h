@@ -1,9 +1,9 @@
 #pragma once
-// A RIFF wave image made safe to hand to the decoder: the chunk sizes are cut down to the
-// bytes really there, so a file that lies about its length (a cut-off download, a sloppy
-// editor, a hostile file) plays what it holds and never costs more memory than its size,
-// and a long wave is cut to its first kMaxSeconds, so what is decoded is sized by that
-// bound and not by the file.
+// A RIFF wave image made safe to hand to the decoder: rebuilt from its format and data
+// chunks alone, their sizes cut down to the bytes really there, so a file that lies about its
+// length (a cut-off download, a sloppy editor, a hostile file) plays what it holds and never costs
+// more memory than its size, and a long wave is cut to its first kMaxSeconds, so what is decoded is
+// sized by that bound and not by the file.
 #include <QByteArray>
 #include <QString>
 

@@ -19,7 +19,8 @@ QSize scaled(QSize shown, qreal scale);
 QSize keptSize(QSize size, const Bound& bound);
 
 // `image` brought to keptSize: scaled down smoothly (a stretched picture looks the same
-// drawn from it) or cut to its top left corner. Other formats than 32-bit ones are
-// widened one row at a time, so a 1-bit or 8-bit picture is never widened to 32 bits whole.
+// drawn from it) or cut to its top left corner. A reduction by a whole factor of two or more
+// widens other formats than 32-bit ones a row at a time, so a large 1-bit or 8-bit picture
+// is never widened to 32 bits whole.
 QImage fit(const QImage& image, const Bound& bound);
 }  // namespace PictureFit

@@ -58,7 +58,7 @@ protected:
             changed.notify_all();
             changed.wait(lock, [this] { return released; });
         }
-        return MixerWaveOutput::decodeImage(image);
+        return MixerWaveOutput::decodeImage(device.library(), image);
     }
 
     void release() {
